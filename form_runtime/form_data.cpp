@@ -3,68 +3,13 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "form_runtime/byte_reader.h"
+
 namespace {
 
 constexpr uint32_t kMagic = 0x4D524F46;  // "FORM"
 constexpr uint32_t kVersion = 1;
 constexpr size_t kReservedTailBytes = 20;
-
-// Bounded reader: every read checks what is left, so no count or length in
-// the block can make it read past the end or allocate more than the block holds.
-class Reader {
- public:
-  explicit Reader(std::span<const uint8_t> b) : b_(b) {}
-  bool ok() const { return ok_; }
-  bool at_end() const { return pos_ == b_.size(); }
-  size_t left() const { return b_.size() - pos_; }
-
-  uint32_t U32() {
-    if (!ok_ || left() < 4) return Fail();
-    uint32_t v = uint32_t(b_[pos_]) | uint32_t(b_[pos_ + 1]) << 8 | uint32_t(b_[pos_ + 2]) << 16 |
-                 uint32_t(b_[pos_ + 3]) << 24;
-    pos_ += 4;
-    return v;
-  }
-  int32_t I32() { return int32_t(U32()); }
-  void Skip(size_t n) {
-    if (!ok_ || left() < n) {
-      Fail();
-      return;
-    }
-    pos_ += n;
-  }
-  std::string Bytes() {
-    uint32_t n = U32();
-    if (!ok_ || left() < n) {
-      Fail();
-      return {};
-    }
-    std::string s(reinterpret_cast<const char*>(b_.data() + pos_), n);
-    pos_ += n;
-    return s;
-  }
-  std::string Text() {
-    std::string s = Bytes();
-    if (s.find('\0') != std::string::npos) Fail();
-    return s;
-  }
-  // A count of items that each take at least `min_item_bytes`: a count the
-  // rest of the block cannot hold fails before anything is allocated.
-  uint32_t Count(size_t min_item_bytes) {
-    uint32_t n = U32();
-    if (ok_ && uint64_t(n) * min_item_bytes > left()) return Fail();
-    return n;
-  }
-
- private:
-  uint32_t Fail() {
-    ok_ = false;
-    return 0;
-  }
-  std::span<const uint8_t> b_;
-  size_t pos_ = 0;
-  bool ok_ = true;
-};
 
 class Writer {
  public:
@@ -82,7 +27,7 @@ class Writer {
 // The smallest encoded unit entry: every fixed field with empty texts and lists.
 constexpr size_t kMinUnitEntryBytes = 4 * 24 + kReservedTailBytes;
 
-bool ReadUnit(Reader& r, UnitRecord& u) {
+bool ReadUnit(ByteReader& r, UnitRecord& u) {
   u.unit_id = r.U32();
   u.kind = r.U32();
   r.Skip(5 * 4);
@@ -149,7 +94,7 @@ bool IsKnownKindWord(uint32_t kind_word) {
 
 bool ReadFormData(std::span<const uint8_t> block, FormData& out) {
   out = FormData{};
-  Reader r(block);
+  ByteReader r(block);
   if (r.U32() != kMagic || r.U32() != kVersion) return false;
   uint32_t windows = r.Count(8);
   std::unordered_set<uint32_t> window_ids;

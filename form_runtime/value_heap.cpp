@@ -41,6 +41,13 @@ char* ValueHeapCopyText(std::string_view text) {
   return copy;
 }
 
+void* ValueHeapResize(void* block, size_t bytes) {
+  if (!block) return ValueHeapAlloc(bytes);
+  void* grown = std::realloc(block, bytes == 0 ? 1 : bytes);
+  if (!grown) ReportAllocationFailure(bytes);
+  return grown;
+}
+
 void ValueHeapRelease(void* block) {
   if (!block) return;
   --live_blocks;

@@ -12,6 +12,8 @@
 void* ValueHeapAlloc(size_t bytes);
 // A fresh NUL-terminated copy of `text` (length + 1 bytes).
 char* ValueHeapCopyText(std::string_view text);
+// Resizes a block of this heap (null: a new block), keeping its bytes.
+void* ValueHeapResize(void* block, size_t bytes);
 // Returns a block to the heap. Null is ignored. (FreeValue, which also
 // ignores the constant area, is the routines' way in.)
 void ValueHeapRelease(void* block);

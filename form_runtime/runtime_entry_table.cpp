@@ -1,0 +1,61 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "form_runtime/constant_range.h"
+#include "form_runtime/property_access.h"
+#include "form_runtime/runtime_end.h"
+#include "form_runtime/runtime_error.h"
+#include "form_runtime/runtime_host.h"
+#include "form_runtime/runtime_operations.h"
+#include "form_runtime/value_heap.h"
+#include "runtime_interface/runtime_entries.h"
+
+TypedValue CallLibraryCommand(LibraryCommand command, int32_t count, const TypedValue* args);
+
+namespace {
+
+void RaiseErrorByNumber(int32_t number, WindowId window, UnitId unit) { RaiseRuntimeError({}, number, window, unit); }
+
+// The program declares no outside routines.
+uint64_t CallExternalRoutine(int32_t, int32_t, const TypedValue*) { return 0; }
+
+void* Allocate(int32_t bytes) { return ValueHeapAlloc(size_t(std::max(bytes, 0))); }
+
+// A block inside the constant area is never changed in place: it is copied
+// into a new block of the asked size (as much of it as the area holds).
+void* Resize(void* block, int32_t bytes) {
+  size_t n = size_t(std::max(bytes, 0));
+  if (block && InConstantRange(block)) {
+    void* copy = ValueHeapAlloc(n);
+    size_t available = ConstantRangeBytesFrom(block);
+    std::memcpy(copy, block, std::min(n, available));
+    if (n > available) std::memset(static_cast<char*>(copy) + available, 0, n - available);
+    return copy;
+  }
+  return ValueHeapResize(block, n);
+}
+
+void EndProgram(int32_t exit_code) {
+  RunRuntimeEndStep();
+  Host().EndProcess(exit_code);
+  std::abort();
+}
+
+}  // namespace
+
+extern const RuntimeEntryTable kRuntimeEntryTable = {
+    RaiseErrorByNumber,   // 0
+    CallExternalRoutine,  // 1
+    CallLibraryCommand,   // 2: the same call as 3
+    CallLibraryCommand,   // 3
+    ReadUnitProperty,     // 4
+    WriteUnitProperty,    // 5
+    Allocate,             // 6
+    Resize,               // 7
+    FreeValue,            // 8
+    EndProgram,           // 9
+    RunMessageLoop,       // 10
+    LoadStartWindow,      // 11
+    CallRuntimeService,   // 12
+};

@@ -1,0 +1,35 @@
+#include "form_runtime/event_delivery.h"
+#include "form_runtime/runtime_error.h"
+#include "form_runtime/runtime_operations.h"
+#include "form_runtime/runtime_texts.h"
+#include "form_runtime/window_object.h"
+#include "form_runtime/window_platform.h"
+#include "form_runtime/window_table.h"
+
+namespace {
+// Events raised by the window itself once it is loaded.
+constexpr int32_t kWindowLoaded = 0;
+constexpr int32_t kWindowMoved = 3;
+constexpr int32_t kWindowResized = 4;
+
+bool StillExists(WindowEntry& entry) { return entry.window && entry.window->PlatformWindowExists(); }
+}  // namespace
+
+void LoadStartWindow(WindowId window_id) {
+  WindowEntry* entry = FindWindowEntry(window_id);
+  if (!entry) RaiseRuntimeError(runtime_text::kStartWindowFailed, 0, window_id, 0);
+
+  // The units receive their sizes, captions, contents and selections with
+  // events held back, so no routine runs while the window is built.
+  RaiseEventSuppression();
+  entry->window = std::make_unique<WindowObject>(entry->definition);
+  bool created = entry->window->MakeUnits() && Platform().CreateWindowControls(*entry->window);
+  LowerEventSuppression();
+  if (!created) RaiseRuntimeError(runtime_text::kStartWindowFailed, 0, window_id, 0);
+
+  for (int32_t event : {kWindowLoaded, kWindowMoved, kWindowResized})
+    if (StillExists(*entry)) DispatchUnitEvent(window_id, 0, event, 0, nullptr);
+
+  if (StillExists(*entry) && (entry->definition.units[0].flags & kUnitVisible))
+    Platform().ShowWindow(*entry->window);
+}
