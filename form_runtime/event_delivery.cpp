@@ -17,6 +17,11 @@ int EventSuppressionCount() { return suppression; }
 
 EventSource CurrentEventSource() { return source; }
 
+void ResetEventDelivery() {
+  suppression = 0;
+  source = EventSource{};
+}
+
 int32_t DispatchUnitEvent(uint32_t window_id, uint32_t unit_id, int32_t event_index, int32_t, const int32_t*) {
   if (suppression > 0) return 0;
   WindowEntry* entry = FindWindowEntry(window_id);

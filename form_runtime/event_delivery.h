@@ -9,6 +9,8 @@ using EventRoutine = void (*)();
 void RaiseEventSuppression();
 void LowerEventSuppression();  // never below 0
 int EventSuppressionCount();
+// Back to the state at process start (tests).
+void ResetEventDelivery();
 
 // The unit whose event is being delivered; both 0 outside a delivery.
 struct EventSource {

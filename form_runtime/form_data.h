@@ -43,6 +43,7 @@ inline constexpr uint32_t kUnitTabStop = 1u << 2;
 struct EventBinding {
   int32_t event_index = 0;
   int32_t handler_offset = -1;
+  bool operator==(const EventBinding&) const = default;
 };
 
 struct UnitRecord {

@@ -1,5 +1,11 @@
 #include "form_runtime/runtime_state.h"
 
+#include "form_runtime/constant_range.h"
+#include "form_runtime/event_delivery.h"
+#include "form_runtime/exit_routines.h"
+#include "form_runtime/runtime_operations.h"
+#include "form_runtime/window_table.h"
+
 namespace {
 const ProgramInfo* program_info = nullptr;
 RuntimeCopies copies;
@@ -20,4 +26,13 @@ void ResetRuntimeState() {
   copies = RuntimeCopies{};
   running = false;
   ending = false;
+}
+
+void ResetRuntimeProcessState() {
+  ResetRuntimeState();
+  ReleaseWindowTable();
+  ReleaseDestroyedWindows();
+  ResetEventDelivery();
+  ClearExitRoutines();
+  ClearConstantRange();
 }

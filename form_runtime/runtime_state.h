@@ -24,5 +24,9 @@ void SetRunningFlag();
 bool RuntimeEnding();
 void SetRuntimeEnding();
 
-// Resets everything above (tests start each case from a fresh process state).
+// Resets everything above.
 void ResetRuntimeState();
+// Every piece of the runtime's process state back to its start: the state
+// above, the window table, event delivery, the exit list, the constant range.
+// Tests start each case from a fresh process this way.
+void ResetRuntimeProcessState();

@@ -1,0 +1,35 @@
+// The link data the runtime reads at start-up.
+#include "runtime_interface/program_info.h"
+
+#include "calculator/event_routines.h"
+#include "form_units/support_library.h"
+#include "runtime_interface/constant_area.h"
+#include "window/main_window_form.h"
+
+namespace {
+// The handler offsets of MainWindow's three bindings, counted from CodeStart.
+const CodeMapEntry kCodeEntries[] = {
+    {0, OnMinThrowRatioChanged},
+    {303, OnMaxThrowRatioChanged},
+    {606, OnDiagonalChanged},
+};
+const CodeMap kCodeStart = {kCodeEntries, 3};
+
+const LibraryDescriptor* const kSupportLibraries[] = {&kSupportLibrary};
+}  // namespace
+
+extern const ProgramInfo kProgramInfo = {
+    3,           // program kind
+    0,           // reserved
+    0x00010108,  // the highest identifier number of the FormData: 修改对角线尺寸请重新输入2
+    &kCodeStart,
+    &kConstantArea,
+    sizeof(ConstantArea),
+    kFormDataBlock,
+    kFormDataBlockSize,
+    1,
+    kSupportLibraries,
+    0,
+    nullptr,
+    nullptr,
+};

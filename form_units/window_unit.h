@@ -1,0 +1,44 @@
+// The window's own record (entry 0 of its unit table): its settings, and the
+// live state the window keeps while it exists.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "form_runtime/unit.h"
+
+struct WindowSettings {
+  int32_t border = 2;  // 2: fixed frame with caption, not resizable
+  int32_t background_picture_layout = 1;
+  uint32_t background_colour = 0xFF000000u;
+  bool maximise_button = true;
+  bool minimise_button = true;
+  bool control_box = true;
+  int32_t start_position = 0;  // 0 stored position, 1 centred, 2 minimised, 3 maximised
+  bool movable = true;
+  int32_t sound_playing_mode = 0;
+  bool enter_moves_focus = false;
+  bool esc_closes_window = false;
+  bool f1_opens_help = false;
+  int32_t help_context = 0;
+  bool shown_in_taskbar = true;
+  bool drag_by_any_point = false;
+  int32_t window_shape = 0;
+  bool always_on_top = false;
+  bool keep_title_active = false;
+  std::string class_name;
+  std::string background_picture;
+  std::string icon;  // an icon file's bytes
+  std::string sound;
+  std::string caption;  // GBK
+  std::string help_file;
+};
+
+class WindowUnit final : public Unit {
+ public:
+  using Unit::Unit;
+  bool ReadSettings(const std::string& block) override;
+  const WindowSettings& Settings() const { return settings_; }
+
+ private:
+  WindowSettings settings_;
+};

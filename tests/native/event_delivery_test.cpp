@@ -1,0 +1,104 @@
+// From an edit box's change to the routine bound to it.
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+#include "form_runtime/event_delivery.h"
+#include "form_runtime/property_access.h"
+#include "tests/support/loaded_window.h"
+
+namespace {
+constexpr uint32_t kWindow = 0x52010001;
+constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a, kRatio = 0x160100a6;
+
+// Each routine records its name, what the box held when it ran and the event source.
+struct Run {
+  std::string routine;
+  std::string text;
+  EventSource source;
+};
+std::vector<Run> runs;
+LoadedMainWindow* current = nullptr;
+
+void Record(const char* routine, uint32_t box) {
+  runs.push_back({routine, current->ReadText(box, 8), CurrentEventSource()});
+}
+void MinRoutine() { Record("min", kMinRatio); }
+void MaxRoutine() { Record("max", kMaxRatio); }
+void DiagonalRoutine() { Record("diagonal", kDiagonal); }
+const CodeMapEntry kEntries[] = {{0, MinRoutine}, {303, MaxRoutine}, {606, DiagonalRoutine}};
+const CodeMap kMap = {kEntries, 3};
+
+struct Fixture : LoadedMainWindow {
+  Fixture() : LoadedMainWindow(&kMap) {
+    runs.clear();
+    current = this;
+  }
+};
+}  // namespace
+
+TEST_CASE("each change of a bound box runs its routine once, after the text changed") {
+  Fixture w;
+  w.Control(kDiagonal).UserEdits("1");
+  w.Control(kDiagonal).UserEdits("12");
+  w.Control(kDiagonal).UserEdits("123");
+  w.Control(kMinRatio).UserEdits("1.25");  // a paste is one change
+  w.Control(kMaxRatio).UserEdits("");
+  REQUIRE(runs.size() == 5);
+  const char* expected[][2] = {{"diagonal", "1"}, {"diagonal", "12"}, {"diagonal", "123"}, {"min", "1.25"}, {"max", ""}};
+  for (size_t i = 0; i < runs.size(); ++i) {
+    INFO("run " << i);
+    CHECK(runs[i].routine == expected[i][0]);
+    CHECK(runs[i].text == expected[i][1]);
+  }
+  CHECK(runs[0].source.window_id == kWindow);
+  CHECK(runs[0].source.unit_id == kDiagonal);
+  CHECK(runs[3].source.unit_id == kMinRatio);
+  CHECK(CurrentEventSource().unit_id == 0);  // none outside a delivery
+}
+
+TEST_CASE("while events are suppressed, changes reach no routine and are not delivered later") {
+  Fixture w;
+  RaiseEventSuppression();
+  w.Control(kDiagonal).UserEdits("5");
+  CHECK(DispatchUnitEvent(kWindow, kDiagonal, 0, 0, nullptr) == 0);
+  LowerEventSuppression();
+  CHECK(runs.empty());
+  LowerEventSuppression();  // never below 0
+  CHECK(EventSuppressionCount() == 0);
+  w.Control(kDiagonal).UserEdits("50");
+  CHECK(runs.size() == 1);
+}
+
+TEST_CASE("events without a binding are dropped without a message") {
+  Fixture w;
+  CHECK(DispatchUnitEvent(kWindow, kDiagonal, 1, 0, nullptr) == 0);  // another event of a bound box
+  CHECK(DispatchUnitEvent(kWindow, kRatio, 0, 0, nullptr) == 0);     // a combo box binds nothing
+  CHECK(DispatchUnitEvent(kWindow, 0, 0, 0, nullptr) == 0);          // nor does the window
+  CHECK(DispatchUnitEvent(kWindow, kDiagonal, 0, 0, nullptr) == 1);
+  CHECK(runs.size() == 1);
+  CHECK(w.host.reports.empty());
+}
+
+TEST_CASE("a binding whose offset resolves to no routine binds nothing") {
+  const CodeMapEntry only_min[] = {{0, MinRoutine}};
+  const CodeMap map = {only_min, 1};
+  LoadedMainWindow w(&map);
+  current = &w;
+  runs.clear();
+  w.Control(kDiagonal).UserEdits("7");
+  w.Control(kMinRatio).UserEdits("1");
+  REQUIRE(runs.size() == 1);
+  CHECK(runs[0].routine == "min");
+}
+
+TEST_CASE("a content write raises the box's event exactly once, before the write returns") {
+  Fixture w;
+  const char* text = "42";
+  uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
+  WriteUnitProperty(kWindow, kDiagonal, 8, -1, uint32_t(a), uint32_t(a >> 32));
+  REQUIRE(runs.size() == 1);
+  CHECK(runs[0].text == "42");
+  CHECK(w.Control(kDiagonal).set_text_calls == 1);
+}

@@ -1,0 +1,135 @@
+// The program's whole life inside its entry: start-up, the loop, the end, and
+// the runtime errors that end it early.
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculator/floating_point_environment.h"
+#include "form_runtime/exit_routines.h"
+#include "form_runtime/form_data.h"
+#include "form_runtime/runtime_app.h"
+#include "form_runtime/runtime_error.h"
+#include "form_runtime/runtime_operations.h"
+#include "form_runtime/runtime_state.h"
+#include "form_runtime/window_object.h"
+#include "form_runtime/window_table.h"
+#include "tests/support/gbk.h"
+#include "tests/support/loaded_window.h"
+
+namespace {
+constexpr uint32_t kWindow = 0x52010001, kDiagonal = 0x16010085;
+
+int end_runs = 0;
+void CountEnd() { ++end_runs; }
+std::vector<unsigned short> control_words;
+void RecordControlWord() { control_words.push_back(X87ControlWord()); }
+const CodeMapEntry kEntries[] = {{606, RecordControlWord}};
+const CodeMap kMap = {kEntries, 1};
+
+template <class F>
+std::string ReportOfRun(RuntimeSandbox& s, F&& f) {
+  try {
+    f();
+  } catch (const ProcessEnded& e) {
+    CHECK(e.code == -1);
+    REQUIRE(s.host.reports.size() == 1);
+    return Utf8FromGbk(s.host.reports[0]);
+  }
+  FAIL("the program ended normally");
+  return {};
+}
+}  // namespace
+
+TEST_CASE("the program runs until its window is closed, then ends once with code 0") {
+  RuntimeSandbox s;
+  std::vector<uint8_t> block = MainWindowBlock();
+  ProgramInfo info = TestProgramInfo(block, &kMap);
+  end_runs = 0;
+  control_words.clear();
+  s.platform.loop_body = [&] {
+    CHECK(RunningFlag());
+    // The routines run in the environment the entry set up, whatever the
+    // process started with.
+    ControlOf(kWindow, kDiagonal).UserEdits("1");
+    RegisterExitRoutine(CountEnd);
+    RegisterExitRoutine(CountEnd);
+    CHECK(ExitRoutineCount() == 2);  // the program's own end routine and this one
+    s.platform.CloseWindow(*FindWindowEntry(kWindow)->window);
+  };
+  unsigned short before = 0x027F;
+  __asm__ volatile("fldcw %0" : : "m"(before));
+  int code = RunRuntimeApp(info, ProgramEntry);
+  CHECK(code == 0);
+  CHECK(s.platform.loops_run == 1);
+  CHECK(s.platform.quit_codes == std::vector<int>{0});
+  CHECK(end_runs == 1);
+  CHECK(ExitRoutineCount() == 0);
+  CHECK(control_words == std::vector<unsigned short>{0x037F});
+  CHECK(s.host.reports.empty());
+  CHECK(WindowTableEntries().empty());  // the definitions were released
+}
+
+TEST_CASE("with no window open the loop returns at once and nothing was posted") {
+  LoadedMainWindow w;
+  w.platform.CloseWindow(*FindWindowEntry(kWindow)->window);
+  CHECK(w.platform.quit_codes.empty());  // the running flag was not set yet
+  RunMessageLoop();
+  CHECK(w.platform.loops_run == 0);
+  CHECK(RunningFlag());
+}
+
+TEST_CASE("an unreadable FormData ends the program before anything else runs") {
+  RuntimeSandbox s;
+  std::vector<uint8_t> block = MainWindowBlock();
+  block.resize(block.size() / 2);
+  ProgramInfo info = TestProgramInfo(block, nullptr);
+  std::string report = ReportOfRun(s, [&] { RunRuntimeApp(info, ProgramEntry); });
+  CHECK(report == "运行时出错!\r\n\r\n错误信息：载入窗口模板数据段出错!\r\n\r\n0, 0\r\n");
+  CHECK(s.platform.shows == 0);
+}
+
+TEST_CASE("a FormData without the start window ends the program unrun") {
+  RuntimeSandbox s;
+  FormData data;
+  REQUIRE(ReadFormData(MainWindowBlock(), data));
+  data.windows[0].window_id = 0x52010002;
+  std::vector<uint8_t> block = WriteFormData(data);
+  ProgramInfo info = TestProgramInfo(block, nullptr);
+  end_runs = 0;
+  std::string report = ReportOfRun(s, [&] {
+    SetCurrentProgramInfo(&info);
+    InitRuntime();
+    RegisterExitRoutine(CountEnd);
+    LoadStartWindow(kWindow);
+  });
+  CHECK(report == "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n未找到所指定的窗口\r\n");
+  CHECK(end_runs == 0);
+  CHECK(ExitRoutineCount() == 0);
+}
+
+TEST_CASE("a kind settings block that does not parse fails the start window") {
+  RuntimeSandbox s;
+  FormData data;
+  REQUIRE(ReadFormData(MainWindowBlock(), data));
+  std::string& settings = data.windows[0].units[5].settings;  // 边框组合
+  settings.resize(settings.size() - 3);
+  std::vector<uint8_t> block = WriteFormData(data);
+  ProgramInfo info = TestProgramInfo(block, nullptr);
+  std::string report = ReportOfRun(s, [&] { RunRuntimeApp(info, ProgramEntry); });
+  CHECK(report == "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n\"\"\r\n\"\"\r\n");
+}
+
+TEST_CASE("the error report's text, line by line") {
+  RuntimeSandbox s;
+  struct Row { const char* message; int32_t number; uint32_t w, u; const char* text; } rows[] = {
+      {"", 0, 0, 0, "运行时出错!\r\n\r\n0, 0\r\n"},
+      {"", 7, 0, 0, "运行时出错!\r\n\r\n错误代码：7\r\n\r\n0, 0\r\n"},
+      {"x", -3, 0x16010085, 5, "运行时出错!\r\n\r\n错误代码：-3\r\n\r\n错误信息：x\r\n\r\n369164421, 5\r\n"},
+      {"", 0, 0xFFFFFFFF, 0, "运行时出错!\r\n\r\n-1, 0\r\n"},  // not a window identifier: no lookup
+  };
+  for (const Row& r : rows) {
+    INFO(r.text);
+    CHECK(Utf8FromGbk(RuntimeErrorReport(Gbk(r.message), r.number, r.w, r.u)) == r.text);
+  }
+}

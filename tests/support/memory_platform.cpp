@@ -1,0 +1,116 @@
+#include "tests/support/memory_platform.h"
+
+#include <stdexcept>
+
+#include "form_runtime/runtime_operations.h"
+#include "form_runtime/runtime_state.h"
+#include "form_runtime/window_object.h"
+#include "form_runtime/window_table.h"
+#include "form_units/combo_box.h"
+#include "form_units/edit_box.h"
+#include "form_units/label.h"
+#include "form_units/support_library.h"
+#include "form_units/unit_kinds.h"
+#include "runtime_interface/constant_area.h"
+
+void MemoryControl::SetText(std::string_view gbk) {
+  ++set_text_calls;
+  text = std::string(gbk);
+  // An edit control reports its own text writes too; the unit's guard decides.
+  if (auto* edit = dynamic_cast<EditBox*>(&unit_)) edit->ControlTextChanged();
+}
+
+void MemoryControl::UserEdits(std::string_view new_text) {
+  text = std::string(new_text);
+  if (auto* edit = dynamic_cast<EditBox*>(&unit_)) edit->ControlTextChanged();
+}
+
+void MemoryControl::UserChooses(int32_t index) {
+  selection = index;
+  text = index >= 0 && size_t(index) < items.size() ? items[size_t(index)] : std::string();
+}
+
+std::unique_ptr<Unit> MemoryPlatform::MakeUnit(WindowObject& window, size_t entry) {
+  return MakeUnitOfKind(window, entry);
+}
+
+bool MemoryPlatform::CreateWindowControls(WindowObject& window) {
+  if (fail_creation) return false;
+  for (size_t i = window.UnitCount(); i-- > 0;) {
+    Unit& u = window.UnitAt(i);
+    auto c = std::make_unique<MemoryControl>(u);
+    const UnitRecord& r = u.Record();
+    c->bounds = UnitRect{r.left, r.top, r.width, r.height};
+    c->enabled = (r.flags & kUnitDisabled) == 0;
+    if (auto* label = dynamic_cast<Label*>(&u)) c->text = label->Caption();
+    if (auto* edit = dynamic_cast<EditBox*>(&u)) c->text = edit->Settings().content;
+    if (auto* combo = dynamic_cast<ComboBox*>(&u)) {
+      c->items = combo->Settings().items;
+      c->selection = combo->InitialSelection();
+      c->text = combo->Settings().content;
+      c->bounds.height = combo->CreationHeight();
+    }
+    u.AttachControl(std::move(c));
+  }
+  for (size_t i = 1; i < window.UnitCount(); ++i) {
+    auto* c = static_cast<MemoryControl*>(window.UnitAt(i).GetControl());
+    c->visible = (window.UnitAt(i).Record().flags & kUnitVisible) != 0;
+  }
+  window.SetPlatformWindowExists(true);
+  return true;
+}
+
+void MemoryPlatform::ShowWindow(WindowObject& window) {
+  ++shows;
+  static_cast<MemoryControl*>(window.OwnUnit().GetControl())->visible = true;
+}
+
+void MemoryPlatform::RunMessageLoop() {
+  ++loops_run;
+  if (loop_body) loop_body();
+  if (quit_codes.empty()) throw std::logic_error("the loop would wait forever: no window was closed");
+}
+
+void MemoryPlatform::CloseWindow(WindowObject& window) {
+  for (size_t i = 0; i < window.UnitCount(); ++i) window.UnitAt(i).ControlDestroyed();
+  WindowDestroyed(window);
+}
+
+MemoryControl& ControlOf(uint32_t window_id, uint32_t unit_id) {
+  WindowEntry* e = FindWindowEntry(window_id);
+  if (!e || !e->window) throw std::logic_error("window not loaded");
+  Unit* u = e->window->FindUnit(unit_id);
+  if (!u || !u->GetControl()) throw std::logic_error("unit has no control");
+  return *static_cast<MemoryControl*>(u->GetControl());
+}
+
+RuntimeSandbox::RuntimeSandbox() {
+  ResetRuntimeProcessState();
+  previous_platform_ = SetWindowPlatform(&platform);
+  previous_host_ = SetRuntimeHost(&host);
+}
+
+RuntimeSandbox::~RuntimeSandbox() {
+  ResetRuntimeProcessState();
+  LibraryNotify(6, nullptr, 0);
+  SetWindowPlatform(previous_platform_);
+  SetRuntimeHost(previous_host_);
+}
+
+namespace {
+const LibraryDescriptor* const kTestLibraries[] = {&kSupportLibrary};
+}
+
+ProgramInfo TestProgramInfo(const std::vector<uint8_t>& form_data, const CodeMap* code) {
+  ProgramInfo info{};
+  info.program_kind = 3;
+  info.last_identifier_number = 0x00010108;
+  info.code_start = code;
+  info.constant_area = &kConstantArea;
+  info.constant_area_size = sizeof(ConstantArea);
+  info.form_data = form_data.data();
+  info.form_data_size = uint32_t(form_data.size());
+  info.support_library_count = 1;
+  info.support_libraries = kTestLibraries;
+  return info;
+}

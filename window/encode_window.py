@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Encodes a window definition (JSON, UTF-8) into the runtime's FormData block.
+
+    encode_window.py DEFINITION.json SOURCE_ROOT OUT.bin OUT.cpp
+
+OUT.bin is the block itself; OUT.cpp holds it as `kFormDataBlock` for the
+executable to embed. Texts become GBK. The layout is the one the runtime's
+reader takes (form_runtime/form_data.h); each kind's settings block is a
+version word followed by its settings in the order below.
+"""
+import json
+import os
+import struct
+import sys
+
+MAGIC, VERSION, SETTINGS_VERSION = 0x4D524F46, 1, 1
+KINDS = {"Window": 1, "EditBox": 5, "PicBox": 6, "ShapeBox": 7, "GroupBox": 9,
+         "Label": 10, "ComboBox": 14, "HyperLinker": 29}
+FLAGS = {"visible": 1, "disabled": 2, "tab_stop": 4}
+GREY, WHITE, BLACK, DEFAULT = "#808080", "#FFFFFF", "#000000", "default"
+
+# Each kind's settings, in stored order: (name, value kind, default).
+SCHEMAS = {
+    "Window": [
+        ("border", "u32", 2), ("background_picture_layout", "u32", 1),
+        ("background_colour", "colour", DEFAULT), ("maximise_button", "logical", True),
+        ("minimise_button", "logical", True), ("control_box", "logical", True),
+        ("start_position", "u32", 0), ("movable", "logical", True),
+        ("sound_playing_mode", "u32", 0), ("enter_moves_focus", "logical", False),
+        ("esc_closes_window", "logical", False), ("f1_opens_help", "logical", False),
+        ("help_context", "u32", 0), ("shown_in_taskbar", "logical", True),
+        ("drag_by_any_point", "logical", False), ("window_shape", "u32", 0),
+        ("always_on_top", "logical", False), ("keep_title_active", "logical", False),
+        ("class_name", "text", ""), ("background_picture", "block", None),
+        ("icon", "block", None), ("sound", "block", None), ("caption", "text", ""),
+        ("help_file", "text", ""),
+    ],
+    "Label": [
+        ("text_effect", "u32", 0), ("gradient_border_width", "u32", 8), ("border", "u32", 0),
+        ("gradient_border_colour_1", "colour", GREY), ("gradient_border_colour_2", "colour", WHITE),
+        ("gradient_border_colour_3", "colour", GREY), ("text_colour", "colour", BLACK),
+        ("background_colour", "colour", DEFAULT), ("background_picture_layout", "u32", 1),
+        ("gradient_background", "u32", 0), ("gradient_background_colour_1", "colour", GREY),
+        ("gradient_background_colour_2", "colour", WHITE), ("gradient_background_colour_3", "colour", GREY),
+        ("horizontal_alignment", "u32", 0), ("vertical_alignment", "u32", 1),
+        ("word_wrap", "logical", False), ("font", "block", None), ("background_picture", "block", None),
+        ("caption", "text", ""), ("data_source", "text", ""), ("data_column", "text", ""),
+    ],
+    "EditBox": [
+        ("border", "u32", 1), ("text_colour", "colour", BLACK), ("background_colour", "colour", WHITE),
+        ("hide_selection", "logical", True), ("maximum_length", "u32", 0), ("multi_line", "logical", False),
+        ("scroll_bars", "u32", 0), ("alignment", "u32", 0), ("input_mode", "u32", 0),
+        ("password_character", "u32", 42), ("case_conversion", "u32", 0), ("spin_buttons", "u32", 0),
+        ("spin_minimum", "u32", 0), ("spin_maximum", "u32", 100), ("selection_start", "u32", 0),
+        ("selection_length", "u32", 0), ("font", "block", None), ("content", "text", ""),
+        ("data_source", "text", ""), ("data_column", "text", ""),
+    ],
+    "ComboBox": [
+        ("style", "u32", 1), ("maximum_length", "u32", 0), ("selection_start", "u32", 0),
+        ("selection_length", "u32", 0), ("sorted", "logical", False), ("extra_item_height", "u32", 1),
+        ("text_colour", "colour", BLACK), ("background_colour", "colour", WHITE),
+        ("current_selection", "u32", -1), ("font", "block", None), ("item_values", "block", None),
+        ("content", "text", ""), ("items", "texts", []), ("data_source", "text", ""),
+        ("data_column", "text", ""), ("reported_logical", "logical", False),
+    ],
+    "GroupBox": [
+        ("caption_alignment", "u32", 0), ("text_colour", "colour", BLACK),
+        ("background_colour", "colour", DEFAULT), ("font", "block", None), ("caption", "text", ""),
+    ],
+    "PicBox": [
+        ("border", "u32", 0), ("background_colour", "colour", DEFAULT), ("display_mode", "u32", 0),
+        ("animate", "logical", True), ("picture", "block", None), ("data_source", "text", ""),
+        ("data_column", "text", ""),
+    ],
+    "ShapeBox": [
+        ("background_colour", "colour", DEFAULT), ("shape", "u32", 0), ("effect_3d", "u32", 0),
+        ("line_style", "u32", 1), ("line_width", "u32", 1), ("line_colour", "colour", BLACK),
+        ("fill_colour", "colour", DEFAULT),
+    ],
+    "HyperLinker": [
+        ("link_kind", "u32", 1), ("normal_colour", "colour", "#0000FF"),
+        ("visited_colour", "colour", "#800000"), ("hover_colour", "colour", "#3399FF"),
+        ("background_colour", "colour", DEFAULT), ("border", "u32", 0), ("font", "block", None),
+        ("caption", "text", ""), ("email_address", "text", ""), ("web_address", "text", ""),
+    ],
+}
+
+
+class Out:
+    def __init__(self):
+        self.b = bytearray()
+
+    def u32(self, v):
+        self.b += struct.pack("<I", v & 0xFFFFFFFF)
+
+    def blob(self, data):
+        self.u32(len(data))
+        self.b += data
+
+    def text(self, s):
+        self.blob(s.encode("gbk"))
+
+
+def colour(v):
+    if v == DEFAULT:
+        return 0xFF000000
+    r, g, b = int(v[1:3], 16), int(v[3:5], 16), int(v[5:7], 16)
+    return r | g << 8 | b << 16
+
+
+class Encoder:
+    def __init__(self, definition, root):
+        self.d, self.root = definition, root
+        self.subst = definition.get("settings_of_the_maker", {})
+
+    def expand(self, s):
+        for k, v in self.subst.items():
+            s = s.replace("${%s}" % k, v)
+        return s
+
+    def file_block(self, v):
+        if v is None:
+            return b""
+        with open(os.path.join(self.root, v["file"]), "rb") as f:
+            return f.read()
+
+    def settings(self, kind, values):
+        if values is None:
+            return b""
+        schema = SCHEMAS[kind]
+        unknown = set(values) - {n for n, _, _ in schema}
+        if unknown:
+            raise SystemExit("%s: unknown settings %s" % (kind, sorted(unknown)))
+        o = Out()
+        o.u32(SETTINGS_VERSION)
+        for name, vk, default in schema:
+            v = values.get(name, default)
+            if vk == "u32":
+                o.u32(v)
+            elif vk == "logical":
+                o.u32(1 if v else 0)
+            elif vk == "colour":
+                o.u32(colour(v))
+            elif vk == "text":
+                o.text(self.expand(v))
+            elif vk == "block":
+                o.blob(self.file_block(v))
+            elif vk == "texts":
+                o.u32(len(v))
+                for t in v:
+                    o.text(self.expand(t))
+        return bytes(o.b)
+
+    def encode(self):
+        units = self.d["units"]
+        ids = {u["name"]: int(u["unit_id"], 16) for u in units}
+        children = {name: [] for name in ids}
+        for u in units:
+            if u.get("parent"):
+                children[u["parent"]].append(ids[u["name"]])
+        win = self.d["window"]
+        records = [dict(win, kind="Window", name="", parent=None)]
+        records += units
+        o = Out()
+        o.u32(MAGIC)
+        o.u32(VERSION)
+        o.u32(1)
+        o.u32(int(self.d["window_id"], 16))
+        o.u32(len(records))
+        for r in records:
+            o.u32(int(r["unit_id"], 16))
+            o.u32(1 << 16 | KINDS[r["kind"]])
+            o.b += bytes(20)
+            o.text(r["name"])
+            o.text(r.get("comment", ""))
+            o.u32(0)
+            for k in ("left", "top", "width", "height"):
+                o.u32(r[k])
+            o.u32(0)
+            o.u32(ids[r["parent"]] if r.get("parent") else 0)
+            kids = children.get(r["name"], []) if r["name"] else []
+            o.u32(len(kids))
+            for c in kids:
+                o.u32(c)
+            o.blob(struct.pack("<i", r.get("mouse_pointer", 0)))
+            o.text(r.get("tag", ""))
+            o.u32(0)
+            o.u32(sum(FLAGS[f] for f in r.get("flags", ["visible"])))
+            o.u32(r.get("tab_order", 0))
+            events = r.get("events", [])
+            o.u32(len(events))
+            for e in events:
+                o.u32(e["event"])
+                o.u32(e["handler_offset"])
+            o.b += bytes(20)
+            o.blob(self.settings(r["kind"], r.get("settings")))
+        return bytes(o.b)
+
+
+def main():
+    definition_path, root, out_bin, out_cpp = sys.argv[1:5]
+    with open(definition_path, encoding="utf-8") as f:
+        block = Encoder(json.load(f), root).encode()
+    with open(out_bin, "wb") as f:
+        f.write(block)
+    with open(out_cpp, "w") as f:
+        f.write("// Generated from %s by window/encode_window.py.\n" % os.path.basename(definition_path))
+        f.write("#include <cstdint>\n\nextern const uint32_t kFormDataBlockSize = %d;\n" % len(block))
+        f.write("alignas(4) extern const uint8_t kFormDataBlock[] = {\n")
+        for i in range(0, len(block), 24):
+            f.write("  " + ",".join(str(x) for x in block[i:i + 24]) + ",\n")
+        f.write("};\n")
+
+
+if __name__ == "__main__":
+    main()
