@@ -19,7 +19,3 @@ int32_t ProgramEntry() {
 // The program keeps no global state and has nothing to do at its end.
 void InitGlobals() {}
 void OnProgramEnd() {}
-
-// The runtime's default callbacks for its optional providers.
-int32_t ReturnZero() { return 0; }
-void DoNothing() {}

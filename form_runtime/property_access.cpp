@@ -12,6 +12,8 @@
 
 namespace {
 
+PropertyAccessCounts counts;
+
 WindowEntry& EntryOrFail(WindowId window, UnitId unit) {
   WindowEntry* entry = FindWindowEntry(window);
   if (!entry) RaiseRuntimeError(runtime_text::kAccessWindowNotLoaded, 0, window, unit);
@@ -86,7 +88,10 @@ void WriteCommon(Unit* unit, PropertyIndex index, uint32_t low) {
 
 }  // namespace
 
+PropertyAccessCounts PropertyAccessCount() { return counts; }
+
 uint64_t ReadUnitProperty(WindowId window, UnitId unit, PropertyIndex index, PropertySubIndex) {
+  ++counts.reads;
   WindowEntry& entry = EntryOrFail(window, unit);
   const UnitRecord* record = FindUnitRecord(entry, unit);
   if (!record) return 0;  // the program names only units its window holds
@@ -100,6 +105,7 @@ uint64_t ReadUnitProperty(WindowId window, UnitId unit, PropertyIndex index, Pro
 
 void WriteUnitProperty(WindowId window, UnitId unit, PropertyIndex index, PropertySubIndex, uint32_t low,
                        uint32_t high) {
+  ++counts.writes;
   WindowEntry& entry = EntryOrFail(window, unit);
   if (!FindUnitRecord(entry, unit)) return;
   Unit* live = LiveUnit(entry, unit);

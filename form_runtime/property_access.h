@@ -14,3 +14,11 @@ void WriteUnitProperty(WindowId window, UnitId unit, PropertyIndex index, Proper
                        uint32_t high);
 // Null and every address inside the constant area are ignored.
 void FreeValue(void* value);
+
+// How many reads and writes have been made since the process started; tests
+// and benchmarks compare a routine's run with the calls it should make.
+struct PropertyAccessCounts {
+  uint64_t reads = 0;
+  uint64_t writes = 0;
+};
+PropertyAccessCounts PropertyAccessCount();

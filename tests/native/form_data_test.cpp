@@ -72,7 +72,7 @@ TEST_CASE("MainWindow's definition holds its window record and all 36 units in t
   for (size_t i = 0; i < std::size(kExpectedUnits); ++i) {
     const ExpectedUnit& e = kExpectedUnits[i];
     const UnitRecord& u = w.units[i + 1];
-    INFO("entry " << i + 1 << ": " << e.name);
+    INFO("entry " << i + 1 << ": " << std::string(e.name));
     CHECK(u.unit_id == e.id);
     CHECK(u.kind == KindWord(kKindNames.at(e.kind)));
     CHECK(u.name == Gbk(e.name));
@@ -161,7 +161,7 @@ TEST_CASE("malformed blocks fail the read") {
   for (const Row& r : rows) {
     std::vector<uint8_t> b = good;
     r.spoil(b);
-    INFO(r.what);
+    INFO(std::string(r.what));
     CHECK_FALSE(ReadFormData(b, d));
   }
 }
@@ -186,7 +186,7 @@ TEST_CASE("inconsistent tables fail the read") {
     FormData d = base;
     r.spoil(d.windows[0]);
     FormData out;
-    INFO(r.what);
+    INFO(std::string(r.what));
     CHECK_FALSE(ReadFormData(WriteFormData(d), out));
   }
 }

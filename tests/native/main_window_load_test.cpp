@@ -54,7 +54,7 @@ TEST_CASE("after loading, the boxes are empty and the lists show their stored te
   CHECK(w.Control(0x160100a6).bounds.height == 160);
   CHECK(w.Control(0x160100a8).bounds.height == 160);
   for (const ExpectedUnit& e : kExpectedUnits) {
-    INFO(e.name);
+    INFO(std::string(e.name));
     CHECK(w.Control(e.id).visible);
     CHECK(w.Control(e.id).enabled);
   }
@@ -105,7 +105,7 @@ TEST_CASE("labels carry their captions, borders, alignments and colours") {
       {0x1601006a, "最小距离(m)：", 0, 0, 0},
   };
   for (const Row& r : rows) {
-    INFO(r.caption << " (" << std::hex << r.id << ")");
+    INFO(std::string(r.caption) << " (" << std::hex << r.id << ")");
     const Label& l = UnitAs<Label>(r.id);
     CHECK(l.Caption() == Gbk(r.caption));
     CHECK(w.Control(r.id).text == Gbk(r.caption));

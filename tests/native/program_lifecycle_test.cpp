@@ -129,7 +129,7 @@ TEST_CASE("the error report's text, line by line") {
       {"", 0, 0xFFFFFFFF, 0, "运行时出错!\r\n\r\n-1, 0\r\n"},  // not a window identifier: no lookup
   };
   for (const Row& r : rows) {
-    INFO(r.text);
+    INFO(std::string(r.text));
     CHECK(Utf8FromGbk(RuntimeErrorReport(Gbk(r.message), r.number, r.w, r.u)) == r.text);
   }
 }

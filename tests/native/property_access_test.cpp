@@ -50,7 +50,7 @@ TEST_CASE("an empty text reads as no text; any other text as a fresh copy of exa
       {"several thousand characters", std::string(5000, '7') + "x"},
   };
   for (const Row& r : rows) {
-    INFO(r.what);
+    INFO(std::string(r.what));
     w.Control(kDiagonal).text = r.text;
     char* a = ReadRaw(kDiagonal, 8);
     char* b = ReadRaw(kDiagonal, 8);
@@ -137,7 +137,7 @@ TEST_CASE("each failing access ends the program with its report") {
        "运行时出错!\r\n\r\n错误信息：未找到引发事件的窗口组件\r\n\r\n1375797249, 369203609\r\n\"\"\r\n未找到所指定的窗口组件\r\n"},
   };
   for (const Row& r : rows) {
-    INFO(r.what);
+    INFO(std::string(r.what));
     LoadedMainWindow w;
     std::string report = ReportOf(w, r.access);
     CHECK(Utf8FromGbk(report) == r.report);
@@ -150,7 +150,7 @@ TEST_CASE("after the window is gone, kind properties fail to read and write; com
       {"write", true, "修改组件属性时发现指定窗口尚未载入"},
   };
   for (const Row& r : rows) {
-    INFO(r.what);
+    INFO(std::string(r.what));
     LoadedMainWindow w;
     w.Control(kDiagonal).bounds.left = 1;
     w.platform.CloseWindow(*FindWindowEntry(kWindow)->window);

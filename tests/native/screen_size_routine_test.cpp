@@ -1,0 +1,124 @@
+// OnDiagonalChanged through the runtime with in-memory controls: every worked
+// run on a freshly loaded window, and the order of its reads and writes.
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "form_runtime/property_access.h"
+#include "form_runtime/value_heap.h"
+#include "tests/support/calculator_window.h"
+#include "tests/support/gbk.h"
+
+namespace {
+using W = CalculatorWindow;
+
+struct Row {
+  const char* diagonal;
+  int selection;
+  const char* border;
+  const char* captions[6];  // 投影宽度, 投影高度, 外框总长, 外框总高, 观影距离小, 观影距离大
+  const char* pins;
+};
+
+// clang-format off
+const Row kRows[] = {
+  {"100", 0, "80mm", {"2214", "1245", "2374", "1405", "2.32", "3.04"}, "16:9 factors; height with the near angle"},
+  {"100", 1, "80mm", {"2338", "995", "2498", "1155", "1.86", "3.21"}, "2.35:1 factors"},
+  {"100", 2, "80mm", {"2032", "1524", "2192", "1684", "2.85", "2.79"}, "4:3: near distance above the far one"},
+  {"120", 0, "15mm", {"2657", "1494", "2687", "1524", "2.79", "3.65"}, "another border item"},
+  {"11", 0, "80mm", {"244", "137", "404", "297", "0.26", "0.34"}, "distances from the rounded caption, not 243.52504"},
+  {"35", 0, "80mm", {"775", "436", "935", "596", "0.81", "1.07"}, "far angle is 20 x 3.14 / 180, not pi/9"},
+  {"12.5", 2, "80mm", {"254", "191", "414", "351", "0.36", "0.35"}, "the 1e-12 nudge lifts 190.49999999999997"},
+  {"-12.5", 2, "80mm", {"-254", "-191", "-94", "-31", "-0.36", "-0.35"}, "halves away from zero when negative"},
+  {"1187.5", 2, "80mm", {"24130", "18097", "24290", "18257", "33.79", "33.17"}, "stored 4:3 height factor below 15.24"},
+  {"9312.5", 2, "80mm", {"189230", "141923", "189390", "142083", "264.97", "260.10"}, "product rounded twice: 141922.5"},
+  {"75000", 0, "80mm", {"1660398", "934021", "1660558", "934181", "1743.83", "2282.21"}, "stored 16:9 height factor"},
+  {"", 0, "80mm", {"0", "0", "160", "160", "0.00", "0.00"}, "an empty diagonal is 0"},
+  {"abc", 0, "80mm", {"0", "0", "160", "160", "0.00", "0.00"}, "no leading number is 0"},
+  {"12abc", 0, "80mm", {"266", "149", "426", "309", "0.28", "0.37"}, "the leading number counts"},
+  {"-100", 0, "80mm", {"-2214", "-1245", "-2054", "-1085", "-2.32", "-3.04"}, "negative diagonals flow through"},
+  {"-0.01", 0, "80mm", {"0", "0", "160", "160", "0.00", "0.00"}, "negative zero shows as 0"},
+  {"100", 0, "abc", {"2214", "1245", "2214", "1245", "2.32", "3.04"}, "a border without a number is 0"},
+  {"100", 0, "12.25mm", {"2214", "1245", "2239", "1270", "2.32", "3.04"}, "typed border: 2238.5 rounds up"},
+  {"100", -1, "80mm", {"", "", "160", "160", "0.00", "0.00"}, "no selection keeps the empty captions"},
+  {"1e13", 0, "80mm", {"2.213864e+014", "1.245362e+014", "2.213864000002e+014", "1.245362000002e+014",
+                       "232511145071.90", "304294603277.00"}, "exponent texts; the border while it survives"},
+  {"1e15", 0, "80mm", {"2.213864e+016", "1.245362e+016", "2.213864e+016", "1.245362e+016",
+                       "2.325111450719e+013", "3.04294603277e+013"}, "the border lost in 13 digits"},
+  {"1e307", 0, "80mm", {"1.#INF", "1.245362e+308", "161", "1.245362e+308", "2.325111450719e+305", "0.00"},
+   "1.#INF reads back as 1; the near quotient keeps its extended range"},
+  {"1e400", 0, "80mm", {"1.#INF", "1.#INF", "161", "161", "0.00", "0.00"}, "an infinite diagonal"},
+};
+// clang-format on
+
+const uint32_t kResultLabels[6] = {W::kPictureWidth, W::kPictureHeight, W::kFrameWidth,
+                                   W::kFrameHeight,  W::kNear,          W::kFar};
+}  // namespace
+
+TEST_CASE("worked runs on a freshly loaded window") {
+  for (const Row& r : kRows) {
+    INFO("diagonal " << std::string(r.diagonal) << ", selection " << r.selection << ", border " << std::string(r.border)
+                      << ": " << std::string(r.pins));
+    W w;
+    w.ChooseRatio(r.selection);
+    w.SetBorderText(r.border);
+    size_t blocks = ValueHeapLiveBlocks();
+    PropertyAccessCounts before = PropertyAccessCount();
+    w.TypeDiagonal(r.diagonal);
+    PropertyAccessCounts after = PropertyAccessCount();
+    for (int i = 0; i < 6; ++i) {
+      INFO("caption " << i);
+      CHECK(w.Caption(kResultLabels[i]) == std::string(r.captions[i]));
+    }
+    bool matched = r.selection >= 0;
+    CHECK(after.reads - before.reads == (matched ? 11u : 9u));
+    CHECK(after.writes - before.writes == (matched ? 6u : 4u));
+    CHECK(ValueHeapLiveBlocks() == blocks);  // every text released
+    CHECK(w.Caption(W::kMinDistance).empty());
+    CHECK(w.Caption(W::kMaxDistance).empty());
+  }
+}
+
+TEST_CASE("no selection keeps the previous picture captions and refreshes the rest from them") {
+  W w;
+  w.TypeCharacters(W::kDiagonal, "100");
+  CHECK(w.Caption(W::kPictureWidth) == "2214");
+  w.ChooseRatio(-1);
+  w.TypeDiagonal("");
+  w.TypeDiagonal("5");
+  w.SetBorderText("70mm");  // recomputes nothing by itself
+  CHECK(w.Caption(W::kFrameWidth) == "2374");
+  w.TypeDiagonal("50");
+  const char* expected[6] = {"2214", "1245", "2354", "1385", "2.32", "3.04"};
+  for (int i = 0; i < 6; ++i) {
+    INFO("caption " << i);
+    CHECK(w.Caption(kResultLabels[i]) == std::string(expected[i]));
+  }
+}
+
+TEST_CASE("choosing a ratio or border recomputes nothing until the diagonal changes") {
+  W w;
+  w.TypeCharacters(W::kDiagonal, "100");
+  w.ChooseRatio(2);
+  w.SetBorderText("10mm");
+  CHECK(w.Caption(W::kPictureWidth) == "2214");
+  CHECK(w.Caption(W::kFrameWidth) == "2374");
+  w.TypeDiagonal("100");  // the same text typed again is a change all the same
+  CHECK(w.Caption(W::kPictureWidth) == "2032");
+  CHECK(w.Caption(W::kFrameWidth) == "2052");
+}
+
+TEST_CASE("full-width digits and leading blanks read like their ASCII forms") {
+  struct Case { const char* diagonal; const char* border; } cases[] = {
+      {"１００", "８０ｍｍ"}, {"　100", " 80mm"}, {"\t100", "\x20\x20" "80"},
+  };
+  for (const Case& c : cases) {
+    INFO(std::string(c.diagonal) << " / " << std::string(c.border));
+    W w;
+    w.SetBorderText(Gbk(c.border));
+    w.TypeDiagonal(Gbk(c.diagonal));
+    CHECK(w.Caption(W::kPictureWidth) == "2214");
+    CHECK(w.Caption(W::kFrameWidth) == "2374");
+    CHECK(w.Caption(W::kFrameHeight) == "1405");
+  }
+}

@@ -1,0 +1,27 @@
+// MainWindow loaded with the program's own routines and in-memory controls,
+// with the user's actions as the routines' tests need them.
+#pragma once
+#include <string>
+
+#include "tests/support/loaded_window.h"
+
+class CalculatorWindow : public LoadedMainWindow {
+ public:
+  // The user edits a box: the text changes once and the box's routine runs.
+  void TypeDiagonal(const std::string& gbk) { Control(kDiagonal).UserEdits(gbk); }
+  void TypeMinRatio(const std::string& gbk) { Control(kMinRatio).UserEdits(gbk); }
+  void TypeMaxRatio(const std::string& gbk) { Control(kMaxRatio).UserEdits(gbk); }
+  // Types `gbk` one character at a time onto what the box holds.
+  void TypeCharacters(uint32_t box, const std::string& gbk);
+  // -1 clears the selection the way typing into the field does.
+  void ChooseRatio(int index);
+  void SetBorderText(const std::string& gbk) { Control(kBorder).text = gbk; }
+  std::string Caption(uint32_t label) { return ReadText(label, 8); }
+
+  static constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
+  static constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
+  static constexpr uint32_t kPictureWidth = 0x160100a2, kPictureHeight = 0x160100a3;
+  static constexpr uint32_t kFrameWidth = 0x160100a4, kFrameHeight = 0x160100a5;
+  static constexpr uint32_t kNear = 0x16010087, kFar = 0x16010088;
+  static constexpr uint32_t kMinDistance = 0x1601006c, kMaxDistance = 0x1601009c;
+};
