@@ -1,0 +1,18 @@
+#include "form_runtime/library_commands/command_table.h"
+
+#include <iterator>
+
+#include "form_runtime/library_commands/format_number.h"
+#include "form_runtime/library_commands/round_number.h"
+#include "form_runtime/library_commands/tangent.h"
+#include "form_runtime/library_commands/to_number.h"
+#include "form_runtime/library_commands/to_text.h"
+
+extern const LibraryCommand CommandTable[] = {
+    ToNumber,      // 0: any value → double
+    FormatNumber,  // 1: double, places, thousands switch → text
+    RoundNumber,   // 2: double, places → double
+    ToText,        // 3: any value → text, or no text
+    Tangent,       // 4: angle in radians → double
+};
+extern const uint32_t kCommandCount = uint32_t(std::size(CommandTable));
