@@ -1,0 +1,447 @@
+#include "tests/windows/driver/program_driver.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace driver {
+namespace {
+
+DWORD Elapsed(DWORD since) { return GetTickCount() - since; }
+
+// SendMessageTimeout with the driver's patience; false when the window is
+// gone or the program does not answer.
+bool Ask(HWND window, UINT message, WPARAM w, LPARAM l, DWORD_PTR& result, DWORD timeout_ms = 10000) {
+  return SendMessageTimeoutW(window, message, w, l, SMTO_NORMAL, timeout_ms, &result) != 0;
+}
+
+struct FindTop {
+  DWORD process_id;
+  const std::wstring* caption;     // or null
+  const std::wstring* class_name;  // or null
+  HWND found;
+};
+
+BOOL CALLBACK FindTopWindow(HWND window, LPARAM param) {
+  auto& find = *reinterpret_cast<FindTop*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid != find.process_id || !IsWindowVisible(window)) return TRUE;
+  if (find.caption) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    if (*find.caption != text) return TRUE;
+  }
+  if (find.class_name && ClassOf(window) != *find.class_name) return TRUE;
+  find.found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
+  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+LPARAM KeyParam(UINT virtual_key, bool up, bool alt) {
+  LPARAM scan = LPARAM(MapVirtualKeyW(virtual_key, MAPVK_VK_TO_VSC)) << 16;
+  LPARAM param = 1 | scan;
+  if (alt) param |= LPARAM(1) << 29;  // the context code: Alt is down
+  if (up) param |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+  return param;
+}
+
+}  // namespace
+
+std::wstring Wide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+  std::wstring out(size_t(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), out.data(), n);
+  return out;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(size_t(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::wstring WindowsPath(const std::string& path) {
+  std::wstring wide = Wide(path);
+  if (wide.empty() || wide[0] != L'/') return wide;
+  // Wine knows where its drives lead; its kernel32 says so to anyone who asks.
+  using ToDos = wchar_t* (*)(const char*);
+  auto to_dos = reinterpret_cast<ToDos>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+  if (to_dos) {
+    if (wchar_t* dos = to_dos(path.c_str())) {
+      std::wstring out = dos;
+      HeapFree(GetProcessHeap(), 0, dos);
+      return out;
+    }
+  }
+  std::wstring out = L"Z:" + wide;
+  std::replace(out.begin(), out.end(), L'/', L'\\');
+  return out;
+}
+
+std::string TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!IsWindow(window) || !Ask(window, WM_GETTEXTLENGTH, 0, 0, length)) return "<gone>";
+  std::wstring text(size_t(length) + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (!Ask(window, WM_GETTEXT, WPARAM(text.size()), LPARAM(text.data()), copied)) return "<gone>";
+  text.resize(size_t(copied));
+  return Utf8(text);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+RECT RectIn(HWND window, HWND reference) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  MapWindowPoints(HWND_DESKTOP, reference, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::vector<HWND> Descendants(HWND parent) {
+  std::vector<HWND> out;
+  EnumChildWindows(parent, CollectChild, LPARAM(&out));
+  return out;
+}
+
+bool PutOnClipboard(const std::wstring& text) {
+  // Another process may hold the clipboard open for a moment.
+  DWORD start = GetTickCount();
+  while (!OpenClipboard(nullptr)) {
+    if (Elapsed(start) > 5000) return false;
+    Sleep(10);
+  }
+  bool ok = false;
+  if (EmptyClipboard()) {
+    size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      memcpy(GlobalLock(memory), text.c_str(), bytes);
+      GlobalUnlock(memory);
+      ok = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+      if (!ok) GlobalFree(memory);
+    }
+  }
+  CloseClipboard();
+  return ok;
+}
+
+uint32_t Rgb(COLORREF colour) {
+  return uint32_t(GetRValue(colour)) << 16 | uint32_t(GetGValue(colour)) << 8 | GetBValue(colour);
+}
+
+std::string ColourText(uint32_t rgb) {
+  char text[32];
+  snprintf(text, sizeof text, "RGB(%u, %u, %u)", rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+  return text;
+}
+
+Program::~Program() {
+  ReleaseModifiers();
+  if (process_) {
+    if (Running()) {
+      TerminateProcess(process_, 1);
+      WaitForSingleObject(process_, 5000);
+    }
+    CloseHandle(process_);
+  }
+}
+
+bool Program::Fail(const std::string& what) {
+  error_ = what;
+  return false;
+}
+
+bool Program::Start(const std::string& path, const std::wstring& arguments) {
+  std::wstring exe = WindowsPath(path);
+  std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/"));
+  std::wstring command = L"\"" + exe + L"\"";
+  if (!arguments.empty()) command += L" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                      &startup, &info)) {
+    return Fail("CreateProcess(" + Utf8(exe) + ") failed: " + std::to_string(GetLastError()));
+  }
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+  process_id_ = info.dwProcessId;
+  // The driver's thread needs a queue of its own to join the program's input.
+  MSG msg;
+  PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+  return true;
+}
+
+bool Program::Running() const {
+  return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+HWND Program::WaitForWindow(const std::wstring& caption, DWORD timeout_ms) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    FindTop find{process_id_, &caption, nullptr, nullptr};
+    EnumWindows(FindTopWindow, LPARAM(&find));
+    if (find.found) {
+      gui_thread_ = GetWindowThreadProcessId(find.found, nullptr);
+      // The window is shown; its thread answers once it is in its loop.
+      DWORD_PTR ignored;
+      if (Ask(find.found, WM_NULL, 0, 0, ignored, timeout_ms)) {
+        if (!marker_) {
+          for (HWND child : Descendants(find.found)) {
+            if (ClassOf(child) == L"Edit") {
+              marker_ = child;
+              break;
+            }
+          }
+        }
+        return find.found;
+      }
+    }
+    if (!Running() || Elapsed(start) > timeout_ms) {
+      Fail("no window \"" + Utf8(caption) + "\" appeared");
+      return nullptr;
+    }
+    Sleep(10);
+  }
+}
+
+HWND Program::WaitForWindowOfClass(const std::wstring& class_name, DWORD timeout_ms) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    FindTop find{process_id_, nullptr, &class_name, nullptr};
+    EnumWindows(FindTopWindow, LPARAM(&find));
+    if (find.found) {
+      gui_thread_ = GetWindowThreadProcessId(find.found, nullptr);
+      return find.found;
+    }
+    if (!Running() || Elapsed(start) > timeout_ms) {
+      Fail("no window of class " + Utf8(class_name) + " appeared");
+      return nullptr;
+    }
+    Sleep(10);
+  }
+}
+
+bool Program::Settle(DWORD timeout_ms) {
+  if (!marker_) return Fail("no edit box to mark the queue with");
+  DWORD start = GetTickCount();
+  for (int round = 0; round < 2; ++round) {
+    DWORD_PTR modified = 0;
+    if (!Ask(marker_, EM_SETMODIFY, TRUE, 0, modified, timeout_ms)) return Fail("the program stopped answering");
+    if (!PostMessageW(marker_, EM_SETMODIFY, FALSE, 0)) return Fail("the marker could not be posted");
+    for (;;) {
+      if (!Ask(marker_, EM_GETMODIFY, 0, 0, modified, timeout_ms)) return Fail("the program stopped answering");
+      if (!modified) break;
+      if (Elapsed(start) > timeout_ms) return Fail("the program did not handle its input in time");
+      Sleep(0);
+    }
+  }
+  return true;
+}
+
+bool Program::SettlePainted(HWND top, DWORD timeout_ms) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (!Settle(timeout_ms)) return false;
+    bool pending = GetUpdateRect(top, nullptr, FALSE);
+    for (HWND child : Descendants(top)) pending = pending || GetUpdateRect(child, nullptr, FALSE);
+    if (!pending) {
+      // The drawing reaches the screen when the thread next waits for input.
+      DWORD_PTR ignored;
+      Ask(top, WM_NULL, 0, 0, ignored, timeout_ms);
+      Sleep(50);
+      return true;
+    }
+    if (Elapsed(start) > timeout_ms) return Fail("the window did not finish painting");
+    Sleep(5);
+  }
+}
+
+bool Program::TypeChar(HWND target, wchar_t ch) {
+  if (!PostMessageW(target, WM_CHAR, WPARAM(ch), 1)) return Fail("WM_CHAR could not be posted");
+  return Settle();
+}
+
+bool Program::Type(HWND target, const std::wstring& text) {
+  for (wchar_t ch : text) {
+    if (!TypeChar(target, ch)) return false;
+  }
+  return true;
+}
+
+bool Program::HoldModifiers(bool shift, bool ctrl) {
+  if (!shift && !ctrl) return true;
+  if (!attached_) {
+    if (!AttachThreadInput(GetCurrentThreadId(), gui_thread_, TRUE)) return Fail("AttachThreadInput failed");
+    attached_ = true;
+  }
+  BYTE state[256];
+  GetKeyboardState(state);
+  if (shift) state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
+  if (ctrl) state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
+  return SetKeyboardState(state) || Fail("SetKeyboardState failed");
+}
+
+void Program::ReleaseModifiers() {
+  if (!attached_) return;
+  BYTE state[256];
+  GetKeyboardState(state);
+  state[VK_SHIFT] = state[VK_LSHIFT] = state[VK_CONTROL] = state[VK_LCONTROL] = 0;
+  SetKeyboardState(state);
+  AttachThreadInput(GetCurrentThreadId(), gui_thread_, FALSE);
+  attached_ = false;
+}
+
+bool Program::PressKey(HWND target, UINT virtual_key, bool shift, bool ctrl, bool alt) {
+  if (!HoldModifiers(shift, ctrl)) return false;
+  UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN, up = alt ? WM_SYSKEYUP : WM_KEYUP;
+  bool posted = PostMessageW(target, down, virtual_key, KeyParam(virtual_key, false, alt)) &&
+                PostMessageW(target, up, virtual_key, KeyParam(virtual_key, true, alt));
+  bool settled = posted && Settle();
+  ReleaseModifiers();
+  if (!posted) return Fail("the key could not be posted");
+  return settled;
+}
+
+bool Program::SelectAll(HWND edit) {
+  DWORD_PTR ignored;
+  return Ask(edit, EM_SETSEL, 0, -1, ignored) || Fail("EM_SETSEL was not answered");
+}
+
+bool Program::Paste(HWND edit, const std::wstring& text) {
+  if (!PutOnClipboard(text)) return Fail("the clipboard could not be set");
+  // WM_PASTE is the paste itself: the box reads the clipboard and replaces
+  // its selection in one edit, so the program sees one change.
+  if (!PostMessageW(edit, WM_PASTE, 0, 0)) return Fail("WM_PASTE could not be posted");
+  return Settle();
+}
+
+HWND Program::Focus() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(gui_thread_, &info) ? info.hwndFocus : nullptr;
+}
+
+HWND Program::ActiveWindow() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(gui_thread_, &info) ? info.hwndActive : nullptr;
+}
+
+bool Program::Activate(HWND top, DWORD timeout_ms) {
+  DWORD start = GetTickCount();
+  SetForegroundWindow(top);
+  for (;;) {
+    if (!Settle(timeout_ms)) return false;
+    HWND focus = Focus();
+    if (GetForegroundWindow() == top && focus && (focus == top || IsChild(top, focus))) return true;
+    if (Elapsed(start) > timeout_ms) return Fail("the window did not become active");
+    Sleep(10);
+  }
+}
+
+bool Program::CaptureClient(HWND top, Image& image) {
+  // Tests run side by side on one display: lift the window above the others
+  // while its pixels are read.
+  SetWindowPos(top, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  bool ok = SettlePainted(top);
+  if (ok) {
+    RECT client{};
+    GetClientRect(top, &client);
+    POINT origin{0, 0};
+    ClientToScreen(top, &origin);
+    image.left = origin.x;
+    image.top = origin.y;
+    image.width = client.right;
+    image.height = client.bottom;
+    image.pixels.assign(size_t(image.width) * size_t(image.height), 0);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = image.width;
+    format.bmiHeader.biHeight = -image.height;  // top-down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    ok = BitBlt(memory, 0, 0, image.width, image.height, screen, origin.x, origin.y, SRCCOPY) != 0;
+    GdiFlush();
+    if (ok) {
+      const uint32_t* source = static_cast<const uint32_t*>(bits);
+      for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = source[i] & 0xFFFFFF;
+    } else {
+      Fail("BitBlt from the screen failed");
+    }
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+  SetWindowPos(top, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return ok;
+}
+
+bool Program::WaitForExit(uint32_t& exit_code, DWORD timeout_ms) {
+  if (!process_) return Fail("no program was started");
+  if (WaitForSingleObject(process_, timeout_ms) != WAIT_OBJECT_0) return Fail("the program did not end");
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  exit_code = code;
+  return true;
+}
+
+HWND ComboField(HWND combo) { return FindWindowExW(combo, nullptr, L"Edit", nullptr); }
+
+int ComboSelection(HWND combo) {
+  DWORD_PTR selection = 0;
+  if (!Ask(combo, CB_GETCURSEL, 0, 0, selection)) return -2;
+  return int(LRESULT(selection));
+}
+
+std::vector<std::string> ComboItems(HWND combo) {
+  std::vector<std::string> items;
+  DWORD_PTR count = 0;
+  if (!Ask(combo, CB_GETCOUNT, 0, 0, count)) return items;
+  for (int i = 0; i < int(LRESULT(count)); ++i) {
+    DWORD_PTR length = 0;
+    Ask(combo, CB_GETLBTEXTLEN, WPARAM(i), 0, length);
+    std::wstring text(size_t(LRESULT(length)) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    Ask(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text.data()), copied);
+    text.resize(size_t(LRESULT(copied)));
+    items.push_back(Utf8(text));
+  }
+  return items;
+}
+
+bool ChooseItem(Program& program, HWND combo, int index) {
+  HWND field = ComboField(combo);
+  if (!field) return false;
+  DWORD_PTR result = 0;
+  // F4 in the field drops the list down, as its button does.
+  if (!program.PressKey(field, VK_F4)) return false;
+  if (!Ask(combo, CB_GETDROPPEDSTATE, 0, 0, result) || !result) return false;
+  // The highlight moves to the item, as it follows the pointer over the list.
+  if (!Ask(combo, CB_SETCURSEL, WPARAM(index), 0, result)) return false;
+  // Enter takes the highlighted item and closes the list.
+  if (!program.PressKey(field, VK_RETURN)) return false;
+  return Ask(combo, CB_GETDROPPEDSTATE, 0, 0, result) && !result;
+}
+
+}  // namespace driver
