@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Encodes a window definition (JSON, UTF-8) into the runtime's FormData block.
 
-    encode_window.py DEFINITION.json SOURCE_ROOT OUT.bin OUT.cpp
+    encode_window.py [--window-id HEX] DEFINITION.json SOURCE_ROOT OUT.bin OUT.cpp
 
 OUT.bin is the block itself; OUT.cpp holds it as `kFormDataBlock` for the
-executable to embed. Texts become GBK. The layout is the one the runtime's
-reader takes (form_runtime/form_data.h); each kind's settings block is a
-version word followed by its settings in the order below.
+executable to embed. --window-id stores the window under another identifier
+(a test builds a program whose start window is missing that way). Texts
+become GBK. The layout is the one the runtime's reader takes
+(form_runtime/form_data.h); each kind's settings block is a version word
+followed by its settings in the order below.
 """
 import json
 import os
@@ -197,19 +199,31 @@ class Encoder:
         return bytes(o.b)
 
 
-def main():
-    definition_path, root, out_bin, out_cpp = sys.argv[1:5]
-    with open(definition_path, encoding="utf-8") as f:
-        block = Encoder(json.load(f), root).encode()
-    with open(out_bin, "wb") as f:
-        f.write(block)
+def write_block_cpp(block, out_cpp, note):
+    """Writes `block` as the definitions of kFormDataBlock and its size."""
     with open(out_cpp, "w") as f:
-        f.write("// Generated from %s by window/encode_window.py.\n" % os.path.basename(definition_path))
+        f.write("// %s\n" % note)
         f.write("#include <cstdint>\n\nextern const uint32_t kFormDataBlockSize = %d;\n" % len(block))
         f.write("alignas(4) extern const uint8_t kFormDataBlock[] = {\n")
         for i in range(0, len(block), 24):
             f.write("  " + ",".join(str(x) for x in block[i:i + 24]) + ",\n")
         f.write("};\n")
+
+
+def main():
+    args = sys.argv[1:]
+    window_id = None
+    if args[:1] == ["--window-id"]:
+        window_id, args = args[1], args[2:]
+    definition_path, root, out_bin, out_cpp = args[:4]
+    with open(definition_path, encoding="utf-8") as f:
+        definition = json.load(f)
+    if window_id:
+        definition["window_id"] = window_id
+    block = Encoder(definition, root).encode()
+    with open(out_bin, "wb") as f:
+        f.write(block)
+    write_block_cpp(block, out_cpp, "Generated from %s by window/encode_window.py." % os.path.basename(definition_path))
 
 
 if __name__ == "__main__":
