@@ -405,16 +405,25 @@ uint64_t CompareWithHalfway(const DecimalSignificand& d, uint64_t below) {
 
 }  // namespace
 
-Decimal17 ExactDecimal17(double magnitude) {
+namespace {
+// The place of the first digit, and x / 10^(place − 16) rounded half up by
+// `scaled`; a carry to 10^17 moves the place up.
+template <typename Scaled>
+Decimal17 RoundTo17Digits(double magnitude, Scaled scaled) {
   Unpacked u = Unpack(magnitude);
   int32_t k = DecimalExponent(magnitude, u);
-  uint64_t digits = ScaledHalfUp(u, k - (kDecimalDigits - 1));
+  uint64_t digits = scaled(u, k - (kDecimalDigits - 1));
   if (digits == kDecimalPowers[kDecimalDigits]) {
     digits = kDecimalPowers[kDecimalDigits - 1];
     ++k;
   }
   return {digits, k};
 }
+}  // namespace
+
+Decimal17 ExactDecimal17(double magnitude) { return RoundTo17Digits(magnitude, ScaledHalfUp); }
+
+Decimal17 ExactDecimal17ByBigNumbers(double magnitude) { return RoundTo17Digits(magnitude, ScaledHalfUpExact); }
 
 double NearestDouble(const DecimalSignificand& d) {
   int64_t first_place = d.exponent + d.leading_count - 1;

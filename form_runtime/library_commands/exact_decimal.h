@@ -35,6 +35,10 @@ struct Decimal17 {
 // {10000000000000001, −1}.
 Decimal17 ExactDecimal17(double magnitude);
 
+// The same by big-number division alone, the path the fast ones fall back
+// to: slower, and there so that tests can hold the fast paths against it.
+Decimal17 ExactDecimal17ByBigNumbers(double magnitude);
+
 // A decimal number as a text holds it: the significant digits from the first
 // nonzero one (`first`) to the end of the mantissa (`last`), with at most one
 // '.' among them, read as an integer S; the value is S × 10^(exponent +
