@@ -38,7 +38,7 @@ constexpr SizeTexts kZeroSizes = {"0", "0", "160", "160", "0.00", "0.00"};
 // A started calculator whose edits check what must not change.
 class Session {
  public:
-  Session() { REQUIRE_MESSAGE(calculator_.Start(), calculator_.Error()); }
+  Session() { REQUIRE_MESSAGE(calculator_.Start(TAVELIN_PROGRAM), calculator_.Error()); }
   Calculator& Window() { return calculator_; }
 
   std::string Sizes() const {

@@ -1,12 +1,14 @@
 #include "tests/windows/driver/calculator_window.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 std::string RectText(const RECT& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") " + std::to_string(r.right - r.left) +
-         " x " + std::to_string(r.bottom - r.top);
+  char text[64];
+  snprintf(text, sizeof text, "(%ld, %ld) %ld x %ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  return text;
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ bool HasClass(HWND window, const wchar_t* class_name);
 
 class Calculator {
  public:
-  // Starts `exe` (the program by default), waits for its main window and
+  // Starts `exe`, waits for its main window and
   // finds its units. False with Error() saying what went wrong.
-  bool Start(const std::string& exe = TAVELIN_PROGRAM);
+  bool Start(const std::string& exe);
 
   driver::Program& Program() { return program_; }
   HWND Window() const { return window_; }

@@ -12,7 +12,7 @@
 namespace {
 
 void StartActive(Calculator& calculator) {
-  REQUIRE_MESSAGE(calculator.Start(), calculator.Error());
+  REQUIRE_MESSAGE(calculator.Start(TAVELIN_PROGRAM), calculator.Error());
   // Tests run side by side; take the foreground back in case another
   // window took it while this one opened.
   REQUIRE_MESSAGE(calculator.Program().Activate(calculator.Window()), calculator.Program().Error());

@@ -12,7 +12,7 @@
 namespace {
 
 Calculator& Started(Calculator& calculator) {
-  REQUIRE_MESSAGE(calculator.Start(), calculator.Error());
+  REQUIRE_MESSAGE(calculator.Start(TAVELIN_PROGRAM), calculator.Error());
   return calculator;
 }
 

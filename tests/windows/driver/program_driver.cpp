@@ -200,8 +200,10 @@ HWND Program::WaitForWindow(const std::wstring& caption, DWORD timeout_ms) {
       DWORD_PTR ignored;
       if (Ask(find.found, WM_NULL, 0, 0, ignored, timeout_ms)) {
         if (!marker_) {
+          // An edit box of its own: a combo box writes its field's text,
+          // which clears the flag.
           for (HWND child : Descendants(find.found)) {
-            if (ClassOf(child) == L"Edit") {
+            if (ClassOf(child) == L"Edit" && ClassOf(GetParent(child)) != L"ComboBox") {
               marker_ = child;
               break;
             }
@@ -214,7 +216,7 @@ HWND Program::WaitForWindow(const std::wstring& caption, DWORD timeout_ms) {
       Fail("no window \"" + Utf8(caption) + "\" appeared");
       return nullptr;
     }
-    Sleep(10);
+    Sleep(1);
   }
 }
 
@@ -252,13 +254,19 @@ bool Program::Settle(DWORD timeout_ms) {
   return true;
 }
 
+bool Program::PaintPending(HWND top) const {
+  if (GetUpdateRect(top, nullptr, FALSE)) return true;
+  for (HWND child : Descendants(top)) {
+    if (GetUpdateRect(child, nullptr, FALSE)) return true;
+  }
+  return false;
+}
+
 bool Program::SettlePainted(HWND top, DWORD timeout_ms) {
   DWORD start = GetTickCount();
   for (;;) {
     if (!Settle(timeout_ms)) return false;
-    bool pending = GetUpdateRect(top, nullptr, FALSE);
-    for (HWND child : Descendants(top)) pending = pending || GetUpdateRect(child, nullptr, FALSE);
-    if (!pending) {
+    if (!PaintPending(top)) {
       // The drawing reaches the screen when the thread next waits for input.
       DWORD_PTR ignored;
       Ask(top, WM_NULL, 0, 0, ignored, timeout_ms);

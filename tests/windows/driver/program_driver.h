@@ -83,8 +83,10 @@ class Program {
   // Waits until the program has handled everything posted to it so far,
   // including what it posted to itself while handling that (two rounds).
   bool Settle(DWORD timeout_ms = 10000);
+  // Whether `top` or a window inside it still has a region to paint.
+  bool PaintPending(HWND top) const;
   // Settles, then waits until no window of the program has a region left
-  // to paint, so that the screen shows its latest drawing.
+  // to paint, and a moment more, so that the screen shows its latest drawing.
   bool SettlePainted(HWND top, DWORD timeout_ms = 10000);
 
   // One character, as a key press delivers it: a posted WM_CHAR, then Settle.

@@ -106,7 +106,7 @@ uint32_t Blend(const uint8_t* rgba, uint32_t background) {
 class Drawn {
  public:
   Drawn() {
-    REQUIRE_MESSAGE(calculator_.Start(), calculator_.Error());
+    REQUIRE_MESSAGE(calculator_.Start(TAVELIN_PROGRAM), calculator_.Error());
     // 100 inches with 16：9, and a minimum throw ratio; 最大距离 stays empty.
     REQUIRE(calculator_.Type("对角线尺寸", L"100"));
     REQUIRE(calculator_.Type("最小投射比", L"1.2"));

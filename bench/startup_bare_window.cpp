@@ -1,0 +1,44 @@
+// The yardstick of the start-up benchmark: the least a Win32 program with a
+// window does, one edit box in a fixed frame, built with the same compiler,
+// flags and static runtime as the calculator.
+#include <windows.h>
+
+namespace {
+
+LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_CREATE:
+      CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 8, 8,
+                      108, 24, window, nullptr, nullptr, nullptr);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window, message, w, l);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  WNDCLASSW bare{};
+  bare.lpfnWndProc = BareProc;
+  bare.hInstance = instance;
+  bare.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  bare.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
+  bare.lpszClassName = L"BareWindow";
+  RegisterClassW(&bare);
+  const int width = 906, height = 392;
+  HWND window = CreateWindowExW(0, L"BareWindow", L"Bare window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU |
+                                WS_MINIMIZEBOX, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr,
+                                instance, nullptr);
+  ShowWindow(window, SW_SHOWNORMAL);
+  UpdateWindow(window);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return int(msg.wParam);
+}
