@@ -17,27 +17,17 @@
 #include "form_runtime/library_commands/format_number.h"
 #include "form_runtime/library_commands/to_number.h"
 #include "form_runtime/value_heap.h"
+#include "tests/native/test_sequence.h"
 
 namespace {
 constexpr size_t kInputs = 1000000;
 constexpr int kRounds = 5;  // the best of these counts
 
-struct Sequence {
-  uint64_t state;
-  uint64_t Next() {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  double Unit() { return double(Next() >> 11) * 0x1p-53; }
-};
-
 // What a calculator meets: sums of money and sizes with a few decimals,
 // whole numbers, products with all their digits, small and large magnitudes,
 // and any double at all.
 std::vector<double> MixedValues() {
-  Sequence seq{2024};
+  TestSequence seq{2024};
   std::vector<double> values;
   values.reserve(kInputs);
   while (values.size() < kInputs) {

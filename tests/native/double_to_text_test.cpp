@@ -7,6 +7,7 @@
 #include "form_runtime/library_commands/exact_decimal.h"
 #include "tests/native/command_test_support.h"
 #include "tests/native/exact_expansion.h"
+#include "tests/native/test_sequence.h"
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();

@@ -9,6 +9,7 @@
 #include "form_runtime/library_commands/parse_leading_number.h"
 #include "tests/native/command_test_support.h"
 #include "tests/native/exact_expansion.h"
+#include "tests/native/test_sequence.h"
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
