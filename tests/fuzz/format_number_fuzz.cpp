@@ -16,8 +16,8 @@
 #include "form_runtime/library_commands/double_to_text.h"
 #include "form_runtime/library_commands/exact_decimal.h"
 #include "form_runtime/library_commands/format_number.h"
-#include "form_runtime/library_commands/parse_leading_number.h"
 #include "form_runtime/library_commands/round_half_away.h"
+#include "form_runtime/library_commands/to_number.h"
 #include "form_runtime/library_commands/to_text.h"
 #include "form_runtime/value_heap.h"
 
@@ -134,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // half a unit of the 13th digit, the 17-digit step and the reading's own
   // half unit in the last place (under 0.002 units together), or a subnormal.
   if (std::isfinite(value) && value != 0) {
-    double back = ParseLeadingNumber(written.c_str());
+    TypedValue written_arg = TextArg(written.c_str());
+    double back = DoubleOf(CallLibraryCommand(ToNumber, 1, &written_arg));
     Decimal17 d = ExactDecimal17(std::fabs(value));
     double unit = NearestPowerOfTen(int64_t(d.exponent) - 12);
     long double error = std::fabs((long double)back - (long double)value);
