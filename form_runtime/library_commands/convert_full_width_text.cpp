@@ -15,7 +15,7 @@ uint8_t MapFullWidthChar(uint8_t lead, uint8_t trail) {
 void ConvertFullWidthText(const char* text, ByteBuffer& out, bool drop_spaces) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
   for (;;) {
-    // A run of ASCII goes over in one piece.
+    // A run of ASCII goes over in one copy.
     const unsigned char* run = p;
     while (*p && *p < 0x80 && !(drop_spaces && *p == ' ')) ++p;
     out.Append(reinterpret_cast<const char*>(run), size_t(p - run));

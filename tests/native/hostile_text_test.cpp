@@ -12,10 +12,10 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr size_t kTenMegabytes = 10u << 20;
 
-std::string Repeat(const std::string& piece, size_t bytes) {
+std::string Repeat(const std::string& unit, size_t bytes) {
   std::string s;
-  s.reserve(bytes + piece.size());
-  while (s.size() < bytes) s += piece;
+  s.reserve(bytes + unit.size());
+  while (s.size() < bytes) s += unit;
   return s;
 }
 
