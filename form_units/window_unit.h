@@ -39,6 +39,16 @@ class WindowUnit final : public Unit {
   bool ReadSettings(const std::string& block) override;
   const WindowSettings& Settings() const { return settings_; }
 
+  // Live state while the window exists: the unit that had the focus when the
+  // window was last deactivated (entry 0: none), and whether the window has
+  // been activated before.
+  size_t RememberedFocus() const { return remembered_focus_; }
+  void RememberFocus(size_t entry) { remembered_focus_ = entry; }
+  bool ActivatedBefore() const { return activated_before_; }
+  void MarkActivated() { activated_before_ = true; }
+
  private:
   WindowSettings settings_;
+  size_t remembered_focus_ = 0;
+  bool activated_before_ = false;
 };

@@ -1,0 +1,288 @@
+#include "form_units/unit_control_win32.h"
+
+#include <commctrl.h>
+
+#include "form_runtime/runtime_operations.h"
+#include "form_runtime/win32/gbk_text_win32.h"
+#include "form_runtime/window_object.h"
+#include "form_units/font_description.h"
+#include "form_units/settings_reader.h"
+#include "form_units/support_library.h"
+
+namespace {
+// The property that ties a window handle to its unit's control.
+constexpr wchar_t kControlProperty[] = L"FormUnitControl";
+constexpr UINT_PTR kSubclassId = 1;
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+bool RegisterOwnClass(const wchar_t* name, LPCWSTR cursor, UINT style, WNDPROC proc) {
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExW(Instance(), name, &existing)) return true;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = style;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = Instance();
+  wc.hCursor = LoadCursorW(nullptr, cursor);
+  // No class brush: every kind fills its own background, so nothing is
+  // erased before it paints.
+  wc.hbrBackground = nullptr;
+  wc.lpszClassName = name;
+  return RegisterClassExW(&wc) != 0;
+}
+
+// The child that a container's notification is about.
+HWND NotifyingChild(HWND container, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_COMMAND:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<HWND>(lp);
+    case WM_NOTIFY:
+      return lp ? reinterpret_cast<const NMHDR*>(lp)->hwndFrom : nullptr;
+    case WM_DRAWITEM: {
+      auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+      return d && d->CtlType != ODT_MENU ? d->hwndItem : nullptr;
+    }
+    case WM_MEASUREITEM: {
+      auto* m = reinterpret_cast<const MEASUREITEMSTRUCT*>(lp);
+      return m && m->CtlType != ODT_MENU ? GetDlgItem(container, int(m->CtlID)) : nullptr;
+    }
+    case WM_COMPAREITEM:
+      return lp ? reinterpret_cast<const COMPAREITEMSTRUCT*>(lp)->hwndItem : nullptr;
+    case WM_DELETEITEM:
+      return lp ? reinterpret_cast<const DELETEITEMSTRUCT*>(lp)->hwndItem : nullptr;
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+UnitControl::~UnitControl() { Detach(); }
+
+void UnitControl::Attach(HWND hwnd) {
+  hwnd_ = hwnd;
+  SetPropW(hwnd, kControlProperty, this);
+}
+
+void UnitControl::AdoptInnerWindow(HWND inner) {
+  if (!inner || inner == hwnd_) return;
+  SetPropW(inner, kControlProperty, this);
+  inner_.push_back(inner);
+}
+
+void UnitControl::Detach() {
+  for (HWND inner : inner_)
+    if (IsWindow(inner) && GetPropW(inner, kControlProperty) == this) RemovePropW(inner, kControlProperty);
+  inner_.clear();
+  if (!hwnd_) return;
+  if (IsWindow(hwnd_)) {
+    if (subclassed_) RemoveWindowSubclass(hwnd_, SubclassProc, kSubclassId);
+    RemovePropW(hwnd_, kControlProperty);
+  }
+  subclassed_ = false;
+  hwnd_ = nullptr;
+}
+
+HWND UnitControl::LetGo() {
+  HWND h = hwnd_;
+  Detach();
+  return h;
+}
+
+bool UnitControl::CreateOwnWindow(const OwnClass& cls, DWORD style, DWORD ex_style, HWND parent, const UnitRect& r,
+                                  const std::wstring& text, HMENU id) {
+  if (!RegisterOwnClass(cls.name, cls.cursor, cls.style, OwnClassProc)) return false;
+  // The procedure takes this object from the creation parameters, so the
+  // kind sees every message from WM_NCCREATE on.
+  HWND hwnd = CreateWindowExW(ex_style, cls.name, text.c_str(), style, r.left, r.top, r.width, r.height, parent, id,
+                              Instance(), this);
+  return hwnd != nullptr;
+}
+
+bool UnitControl::CreateSystemControl(const wchar_t* cls, DWORD style, DWORD ex_style, HWND parent,
+                                      const UnitRect& r, const std::wstring& text, HMENU id) {
+  HWND hwnd = CreateWindowExW(ex_style, cls, text.c_str(), style, r.left, r.top, r.width, r.height, parent, id,
+                              Instance(), nullptr);
+  if (!hwnd) return false;
+  Attach(hwnd);
+  subclassed_ = SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+  if (!subclassed_) {
+    DestroyWindow(hwnd);
+    hwnd_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+LRESULT UnitControl::Default(UINT msg, WPARAM wp, LPARAM lp) {
+  if (subclassed_) return DefSubclassProc(hwnd_, msg, wp, lp);
+  return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+LRESULT CALLBACK UnitControl::OwnClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* self = static_cast<UnitControl*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+    if (self) self->Attach(hwnd);
+  }
+  auto* control = static_cast<UnitControl*>(GetPropW(hwnd, kControlProperty));
+  // Before WM_NCCREATE (a top-level window's WM_GETMINMAXINFO) and after the
+  // unit let go, the window is nobody's.
+  if (!control || control->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
+  return Route(control, msg, wp, lp);
+}
+
+LRESULT CALLBACK UnitControl::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
+  auto* control = reinterpret_cast<UnitControl*>(ref);
+  if (control->hwnd_ != hwnd) return DefSubclassProc(hwnd, msg, wp, lp);
+  return Route(control, msg, wp, lp);
+}
+
+LRESULT UnitControl::Route(UnitControl* control, UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (control->ForwardToChild(msg, wp, lp, result)) return result;
+  if (msg != WM_NCDESTROY) return control->OnMessage(msg, wp, lp);
+
+  // The window is gone: the system's own clean-up first, then the unit loses
+  // its control. The window's own record ends last, after all its units,
+  // and its final clean-up lets the message loop end.
+  LRESULT r = control->Default(msg, wp, lp);
+  control->Detach();
+  Unit& unit = control->Owner();
+  WindowObject& window = unit.Window();
+  bool own_record = unit.Entry() == 0;
+  unit.ControlDestroyed();  // deletes `control`
+  if (own_record) WindowDestroyed(window);
+  return r;
+}
+
+bool UnitControl::ForwardToChild(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  HWND child = NotifyingChild(hwnd_, msg, wp, lp);
+  if (!child) return false;
+  UnitControl* c = UnitControlOf(child);
+  // A window inside this very unit (a combo box's field) is the system
+  // control's own business.
+  if (!c || c == this) return false;
+  return c->OnNotification(msg, wp, lp, result);
+}
+
+void UnitControl::RaiseEvent(int32_t index) {
+  RaiseUnitEvent(unit_.WindowId(), unit_.Entry() == 0 ? 0 : unit_.Id(), index);
+}
+
+std::string UnitControl::Text() {
+  if (!hwnd_) return {};
+  int n = GetWindowTextLengthW(hwnd_);
+  if (n <= 0) return {};
+  std::wstring w(size_t(n) + 1, L'\0');
+  int got = GetWindowTextW(hwnd_, w.data(), n + 1);
+  w.resize(size_t(got > 0 ? got : 0));
+  return GbkFromWide(w);
+}
+
+void UnitControl::SetText(std::string_view gbk) {
+  if (hwnd_) SetWindowTextW(hwnd_, WideFromGbk(gbk).c_str());
+}
+
+void UnitControl::Invalidate() {
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+UnitRect UnitControl::Bounds() {
+  RECT r{};
+  if (!hwnd_ || !GetWindowRect(hwnd_, &r)) return {};
+  HWND parent = (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd_) : nullptr;
+  if (parent) MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+bool UnitControl::Visible() { return hwnd_ && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
+bool UnitControl::Enabled() { return hwnd_ && IsWindowEnabled(hwnd_); }
+
+void UnitControl::Move(const UnitRect& r) {
+  if (hwnd_) MoveWindow(hwnd_, r.left, r.top, r.width, r.height, TRUE);
+}
+
+void UnitControl::Show(bool visible) {
+  if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void UnitControl::Enable(bool enabled) {
+  if (hwnd_) EnableWindow(hwnd_, enabled);
+}
+
+UnitControl* UnitControlOf(HWND hwnd) {
+  while (hwnd) {
+    if (auto* c = static_cast<UnitControl*>(GetPropW(hwnd, kControlProperty))) return c;
+    if (!(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD)) return nullptr;
+    hwnd = GetParent(hwnd);
+  }
+  return nullptr;
+}
+
+COLORREF ResolvedColour(uint32_t colour) {
+  if (colour == kDefaultColour) return GetSysColor(COLOR_BTNFACE);
+  return COLORREF(colour & 0x00FFFFFFu);
+}
+
+UnitFont::UnitFont(const std::string& font_setting) {
+  if (std::optional<FontDescription> d = ReadFontDescription(font_setting)) {
+    std::wstring face = WideFromGbk(d->face);
+    font_ = CreateFontW(d->height, 0, 0, 0, d->weight, d->italic, d->underline, d->strike_out, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                        face.c_str());
+    owned_ = font_ != nullptr;
+  }
+  if (!owned_) font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+UnitFont::~UnitFont() {
+  if (owned_) DeleteObject(font_);
+}
+
+int TextHeight(HWND hwnd, HFONT font, const wchar_t* text) {
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE s{};
+  GetTextExtentPoint32W(dc, text, int(wcslen(text)), &s);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  return s.cy;
+}
+
+FrameStyles BorderStyles(int32_t code) {
+  switch (code) {
+    case 1: return {0, WS_EX_CLIENTEDGE};
+    case 2: return {0, WS_EX_DLGMODALFRAME};
+    case 3: return {0, WS_EX_STATICEDGE};
+    case 4: return {0, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME};
+    case 5: return {WS_BORDER, 0};
+    default: return {};
+  }
+}
+
+DWORD UnitChildStyle(const Unit& unit) {
+  uint32_t flags = unit.Record().flags;
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+  if (flags & kUnitDisabled) style |= WS_DISABLED;
+  if (flags & kUnitTabStop) style |= WS_TABSTOP;
+  return style;
+}
+
+HMENU UnitChildId(const Unit& unit) { return reinterpret_cast<HMENU>(static_cast<UINT_PTR>(unit.Entry())); }
+
+UnitRect StoredRect(const Unit& unit) {
+  const UnitRecord& r = unit.Record();
+  return {r.left, r.top, r.width, r.height};
+}

@@ -1,0 +1,159 @@
+// The Win32 control behind a unit: a window handle that the unit's kind
+// creates and draws, and the shared machinery every kind relies on — the
+// link from a window handle to its unit, one message procedure for the
+// runtime's own classes and one for subclassed system controls, the
+// forwarding of child notifications by containers, and the unit's end when
+// its window is destroyed.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form_runtime/control.h"
+#include "form_runtime/unit.h"
+
+class UnitControl : public Control {
+ public:
+  // One of the runtime's own window classes.
+  struct OwnClass {
+    const wchar_t* name;
+    LPCWSTR cursor;  // a system cursor identifier
+    UINT style;
+  };
+
+  explicit UnitControl(Unit& unit) : unit_(unit) {}
+  // Lets go of the window: from here on no message reaches this object.
+  ~UnitControl() override;
+  UnitControl(const UnitControl&) = delete;
+  UnitControl& operator=(const UnitControl&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  Unit& Owner() const { return unit_; }
+
+  std::string Text() override;
+  void SetText(std::string_view gbk) override;
+  void Invalidate() override;
+  UnitRect Bounds() override;
+  bool Visible() override;
+  bool Enabled() override;
+  void Move(const UnitRect& r) override;
+  void Show(bool visible) override;
+  void Enable(bool enabled) override;
+
+  // A message that a container received about this unit's window or a
+  // window inside it (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*, WM_DRAWITEM, ...).
+  // False when the kind does not handle it; the container then does its default.
+  virtual bool OnNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) { return false; }
+
+  // Raises event `index` of this unit (the window's own events for entry 0).
+  void RaiseEvent(int32_t index);
+
+ protected:
+  // The kind's handling of its window's messages; what it leaves goes to Default.
+  virtual LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) { return Default(msg, wp, lp); }
+  LRESULT Default(UINT msg, WPARAM wp, LPARAM lp);
+
+  // A window of one of the runtime's own classes (registered on first use).
+  bool CreateOwnWindow(const OwnClass& cls, DWORD style, DWORD ex_style, HWND parent, const UnitRect& r,
+                       const std::wstring& text, HMENU id);
+  // A system control (EDIT, COMBOBOX, BUTTON), subclassed.
+  bool CreateSystemControl(const wchar_t* cls, DWORD style, DWORD ex_style, HWND parent, const UnitRect& r,
+                           const std::wstring& text, HMENU id);
+  // A window the system made inside this unit's control that counts as the
+  // unit (a combo box's text field and list).
+  void AdoptInnerWindow(HWND inner);
+  // Lets go of the window as the destructor does and gives its handle, so a
+  // kind can still destroy a window that outlives its unit.
+  HWND LetGo();
+
+ private:
+  static LRESULT CALLBACK OwnClassProc(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT Route(UnitControl* control, UINT msg, WPARAM wp, LPARAM lp);
+  void Attach(HWND hwnd);
+  void Detach();
+  bool ForwardToChild(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+
+  Unit& unit_;
+  HWND hwnd_ = nullptr;
+  bool subclassed_ = false;
+  std::vector<HWND> inner_;
+};
+
+// The unit control that `hwnd` belongs to: its own, or that of the nearest
+// enclosing unit (a combo box's field counts as the combo box). Null for a
+// window that is not part of a unit.
+UnitControl* UnitControlOf(HWND hwnd);
+
+// Colours are 0x00BBGGRR like COLORREF; the default stands for the button face.
+COLORREF ResolvedColour(uint32_t colour);
+
+class SolidBrush {
+ public:
+  explicit SolidBrush(COLORREF c = 0) : brush_(CreateSolidBrush(c)) {}
+  ~SolidBrush() { DeleteObject(brush_); }
+  SolidBrush(const SolidBrush&) = delete;
+  SolidBrush& operator=(const SolidBrush&) = delete;
+  HBRUSH Get() const { return brush_; }
+
+ private:
+  HBRUSH brush_;
+};
+
+// A unit's font: the stored description made with the default character set
+// and proof quality, else the system's default GUI font (never deleted).
+class UnitFont {
+ public:
+  explicit UnitFont(const std::string& font_setting);
+  ~UnitFont();
+  UnitFont(const UnitFont&) = delete;
+  UnitFont& operator=(const UnitFont&) = delete;
+  HFONT Get() const { return font_; }
+
+ private:
+  HFONT font_;
+  bool owned_ = false;
+};
+
+// The height of `text` in `font` as the system measures it.
+int TextHeight(HWND hwnd, HFONT font, const wchar_t* text);
+
+// The frame of border codes 0 to 5 shared by Label, EditBox, PicBox and
+// HyperLinker: none, sunken edge, raised dialog frame, thin etched edge,
+// sunken inside raised, one-pixel black line. Unknown codes give none.
+struct FrameStyles {
+  DWORD style = 0, ex_style = 0;
+};
+FrameStyles BorderStyles(int32_t code);
+
+// Child style bits every unit shares: it clips its siblings, starts hidden,
+// and carries its record's disabled and tab-stop flags.
+DWORD UnitChildStyle(const Unit& unit);
+// A unit's child-window identifier: its entry in the table.
+HMENU UnitChildId(const Unit& unit);
+UnitRect StoredRect(const Unit& unit);
+
+// Makes the control of a unit of kind `Kind` with the kind's `KindControl`,
+// whose Create(window) makes its window; null when either fails.
+template <class Kind, class KindControl>
+std::unique_ptr<UnitControl> CreateKindControl(Unit& unit, HWND window) {
+  auto* kind = dynamic_cast<Kind*>(&unit);
+  if (!kind) return nullptr;
+  auto c = std::make_unique<KindControl>(*kind);
+  if (!c->Create(window)) return nullptr;
+  return c;
+}
+
+// One creator per kind; each makes the control hidden, as a child of
+// `window` (the window's own creator takes no parent), or gives null.
+std::unique_ptr<UnitControl> CreateWindowControl(Unit& unit, HWND none);
+std::unique_ptr<UnitControl> CreateEditBoxControl(Unit& unit, HWND window);
+std::unique_ptr<UnitControl> CreateLabelControl(Unit& unit, HWND window);
+std::unique_ptr<UnitControl> CreateComboBoxControl(Unit& unit, HWND window);
+std::unique_ptr<UnitControl> CreateGroupBoxControl(Unit& unit, HWND window);
+std::unique_ptr<UnitControl> CreatePicBoxControl(Unit& unit, HWND window);
+std::unique_ptr<UnitControl> CreateShapeBoxControl(Unit& unit, HWND window);
+std::unique_ptr<UnitControl> CreateHyperLinkerControl(Unit& unit, HWND window);
