@@ -7,8 +7,10 @@
 
 std::vector<uint8_t> MainWindowBlock() { return std::vector<uint8_t>(kFormDataBlock, kFormDataBlock + kFormDataBlockSize); }
 
-LoadedMainWindow::LoadedMainWindow(const CodeMap* code)
-    : block_(MainWindowBlock()), info_(TestProgramInfo(block_, code ? code : kProgramInfo.code_start)) {
+LoadedMainWindow::LoadedMainWindow(const CodeMap* code) : LoadedMainWindow(MainWindowBlock(), code) {}
+
+LoadedMainWindow::LoadedMainWindow(std::vector<uint8_t> block, const CodeMap* code)
+    : block_(std::move(block)), info_(TestProgramInfo(block_, code ? code : kProgramInfo.code_start)) {
   SetCurrentProgramInfo(&info_);
   InitRuntime();
   LoadStartWindow(0x52010001);

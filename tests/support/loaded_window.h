@@ -14,6 +14,8 @@ std::vector<uint8_t> MainWindowBlock();
 class LoadedMainWindow : public RuntimeSandbox {
  public:
   explicit LoadedMainWindow(const CodeMap* code = nullptr);
+  // The same over another definition block (MainWindow edited for a test).
+  LoadedMainWindow(std::vector<uint8_t> block, const CodeMap* code);
   MemoryControl& Control(uint32_t unit_id) { return ControlOf(0x52010001, unit_id); }
   // The unit's text property as the routines read it (a copy, released here).
   std::string ReadText(uint32_t unit_id, int32_t index);

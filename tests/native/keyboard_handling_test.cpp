@@ -1,0 +1,102 @@
+// The window's keyboard handling: key codes, and what each key press does
+// before the focused control sees it.
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "form_runtime/window_object.h"
+#include "form_runtime/window_table.h"
+#include "form_units/keyboard_handling.h"
+#include "form_units/window_unit.h"
+#include "tests/support/definition_edits.h"
+#include "tests/support/loaded_window.h"
+
+namespace {
+constexpr uint32_t kWindow = 0x52010001;
+constexpr uint32_t kDiagonal = 0x16010085, kRatio = 0x160100a6, kCaption = 0x16010084;
+
+WindowObject& Window() { return *FindWindowEntry(kWindow)->window; }
+const Unit* UnitOf(uint32_t id) { return Window().FindUnit(id); }
+
+const char* Name(KeyAction a) {
+  switch (a) {
+    case KeyAction::PassOn: return "pass on";
+    case KeyAction::MoveFocusForward: return "forward";
+    case KeyAction::MoveFocusBackward: return "backward";
+    case KeyAction::CloseWindow: return "close";
+  }
+  return "?";
+}
+}  // namespace
+
+TEST_CASE("key codes: the key's low byte and a bit per modifier") {
+  struct Row {
+    uint32_t key;
+    bool ctrl, shift, alt;
+    int32_t code;
+  };
+  const Row rows[] = {
+      {0x09, false, false, false, 9},       {0x09, false, true, false, 0x4009}, {0x09, true, false, false, 0x2009},
+      {0x0D, false, false, false, 13},      {0x1B, false, false, false, 27},    {0x73, false, false, true, 0x8073},
+      {0x41, true, true, true, 0xE041},     {0x60, false, false, false, '0'},   {0x69, false, false, false, '9'},
+      {0x63, true, false, false, 0x2033},   {0x6A, false, false, false, 0x6A},  // the keypad's * stays itself
+      {0x1A41, false, false, false, 0x41},  // only the low byte counts
+  };
+  for (const Row& r : rows) {
+    INFO("key " << r.key << " ctrl " << r.ctrl << " shift " << r.shift << " alt " << r.alt);
+    CHECK(KeyCode(r.key, r.ctrl, r.shift, r.alt) == r.code);
+  }
+}
+
+TEST_CASE("MainWindow: Tab and Shift+Tab move, Esc closes, everything else goes on") {
+  LoadedMainWindow w;
+  struct Row {
+    uint32_t focused;
+    int32_t code;
+    KeyAction action;
+  };
+  const Row rows[] = {
+      {kDiagonal, 9, KeyAction::MoveFocusForward},  {kDiagonal, 0x4009, KeyAction::MoveFocusBackward},
+      {kDiagonal, 0x2009, KeyAction::PassOn},       {kDiagonal, 0x6009, KeyAction::PassOn},
+      {kDiagonal, 13, KeyAction::PassOn},           {kDiagonal, 27, KeyAction::CloseWindow},
+      {kDiagonal, 0x401B, KeyAction::PassOn},       {kDiagonal, 'A', KeyAction::PassOn},
+      {kRatio, 9, KeyAction::MoveFocusForward},     {kRatio, 27, KeyAction::CloseWindow},
+      {kRatio, 13, KeyAction::PassOn},              {kCaption, 9, KeyAction::MoveFocusForward},
+      {0, 27, KeyAction::CloseWindow},              {0, 9, KeyAction::MoveFocusForward},
+  };
+  for (const Row& r : rows) {
+    INFO("focused " << std::hex << r.focused << " code " << r.code);
+    KeyAction got = KeyActionFor(Window(), r.focused ? UnitOf(r.focused) : nullptr, r.code);
+    CHECK(Name(got) == std::string(Name(r.action)));
+  }
+}
+
+TEST_CASE("the window's settings decide Enter and Esc; a multi-line box claims Enter") {
+  std::string icon;
+  {
+    LoadedMainWindow plain;
+    icon = static_cast<const WindowUnit&>(Window().OwnUnit()).Settings().icon;
+  }
+  LoadedMainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
+                       RecordOf(d, 0).settings = WindowBlock(true, false, icon);
+                       RecordOf(d, kDiagonal).settings = EditBoxBlock{true, 0}.Bytes();
+                       RecordOf(d, 0x16010098).settings = EditBoxBlock{true, 1}.Bytes();  // multi-line, read-only
+                     }),
+                     nullptr);
+  struct Row {
+    uint32_t focused;
+    int32_t code;
+    KeyAction action;
+  };
+  const Row rows[] = {
+      {kDiagonal, 13, KeyAction::PassOn},             // claimed by the multi-line box
+      {0x16010098, 13, KeyAction::MoveFocusForward},  // read-only: no claim
+      {kRatio, 13, KeyAction::MoveFocusForward},
+      {kRatio, 27, KeyAction::PassOn},
+      {kDiagonal, 9, KeyAction::MoveFocusForward},  // Tab is never claimed
+  };
+  for (const Row& r : rows) {
+    INFO("focused " << std::hex << r.focused << " code " << r.code);
+    CHECK(Name(KeyActionFor(Window(), UnitOf(r.focused), r.code)) == std::string(Name(r.action)));
+  }
+}

@@ -1,0 +1,113 @@
+// The Tab sequence of MainWindow: which units it reaches and in what order,
+// from candidates and from units that are none.
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+#include "form_runtime/window_object.h"
+#include "form_runtime/window_table.h"
+#include "form_units/tab_sequence.h"
+#include "tests/support/definition_edits.h"
+#include "tests/support/gbk.h"
+#include "tests/support/loaded_window.h"
+
+namespace {
+constexpr uint32_t kWindow = 0x52010001;
+constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
+constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
+
+WindowObject& Window() { return *FindWindowEntry(kWindow)->window; }
+size_t EntryOf(uint32_t id) { return Window().FindUnit(id)->Entry(); }
+std::string NameOf(size_t entry) { return Utf8FromGbk(Window().UnitAt(entry).Record().name); }
+
+std::vector<std::string> Names(const std::vector<size_t>& entries) {
+  std::vector<std::string> names;
+  for (size_t e : entries) names.push_back(NameOf(e));
+  return names;
+}
+}  // namespace
+
+TEST_CASE("MainWindow's sequence is the five input units in reverse table order") {
+  LoadedMainWindow w;
+  CHECK(TabCandidates(Window()) == std::vector<size_t>{25, 16, 14, 7, 5});
+  CHECK(Names(TabCandidates(Window())) ==
+        std::vector<std::string>{"对角线尺寸", "最小投射比", "最大投射比", "组合框1", "边框组合"});
+  REQUIRE(FirstTabCandidate(Window()).has_value());
+  CHECK(*FirstTabCandidate(Window()) == EntryOf(kDiagonal));
+}
+
+TEST_CASE("Tab and Shift+Tab from each unit") {
+  LoadedMainWindow w;
+  struct Row {
+    const char* from;
+    size_t entry;
+    const char* forward;
+    const char* backward;
+  };
+  const Row rows[] = {
+      {"对角线尺寸", 25, "最小投射比", "边框组合"},
+      {"最小投射比", 16, "最大投射比", "对角线尺寸"},
+      {"最大投射比", 14, "组合框1", "最小投射比"},
+      {"组合框1", 7, "边框组合", "最大投射比"},
+      {"边框组合", 5, "对角线尺寸", "组合框1"},
+      // Not candidates: the place they would take among the candidates decides.
+      {"投影高度1", 20, "最小投射比", "对角线尺寸"},
+      {"分组框2", 36, "对角线尺寸", "边框组合"},
+      {"分组框3", 28, "对角线尺寸", "边框组合"},
+      {"边框宽度", 6, "边框组合", "组合框1"},
+      {"混响6", 4, "对角线尺寸", "边框组合"},  // no candidate lies at or below entry 4
+      {"修改对角线尺寸请重新输入1", 2, "对角线尺寸", "边框组合"},
+  };
+  for (const Row& r : rows) {
+    INFO(r.from);
+    REQUIRE(NameOf(r.entry) == r.from);
+    std::optional<size_t> forward = NextInTabSequence(Window(), r.entry, true);
+    std::optional<size_t> backward = NextInTabSequence(Window(), r.entry, false);
+    REQUIRE(forward.has_value());
+    REQUIRE(backward.has_value());
+    CHECK(NameOf(*forward) == r.forward);
+    CHECK(NameOf(*backward) == r.backward);
+  }
+}
+
+TEST_CASE("Tab on the window itself moves nothing") {
+  LoadedMainWindow w;
+  CHECK_FALSE(NextInTabSequence(Window(), 0, true).has_value());
+  CHECK_FALSE(NextInTabSequence(Window(), 0, false).has_value());
+}
+
+TEST_CASE("hidden and disabled units drop out, and come back") {
+  LoadedMainWindow w;
+  w.Control(kMinRatio).visible = false;
+  w.Control(kRatio).enabled = false;
+  CHECK(Names(TabCandidates(Window())) == std::vector<std::string>{"对角线尺寸", "最大投射比", "边框组合"});
+  // From a unit that dropped out, its place still counts.
+  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(kMinRatio), true)) == "最大投射比");
+  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(kMinRatio), false)) == "对角线尺寸");
+  w.Control(kMinRatio).visible = true;
+  w.Control(kRatio).enabled = true;
+  CHECK(TabCandidates(Window()).size() == 5);
+}
+
+TEST_CASE("a unit without its tab stop, or without a control, is no candidate") {
+  LoadedMainWindow w(EditedMainWindowBlock([](WindowDefinition& d) { RecordOf(d, kBorder).flags &= ~kUnitTabStop; }),
+                     nullptr);
+  CHECK(Names(TabCandidates(Window())) ==
+        std::vector<std::string>{"对角线尺寸", "最小投射比", "最大投射比", "组合框1"});
+  Window().UnitAt(EntryOf(kDiagonal)).ControlDestroyed();
+  CHECK(Names(TabCandidates(Window())) == std::vector<std::string>{"最小投射比", "最大投射比", "组合框1"});
+}
+
+TEST_CASE("tab order comes first, the entry number second") {
+  LoadedMainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
+                       RecordOf(d, kDiagonal).tab_order = 2;
+                       RecordOf(d, kBorder).tab_order = -1;
+                       RecordOf(d, kMaxRatio).tab_order = 2;
+                     }),
+                     nullptr);
+  CHECK(Names(TabCandidates(Window())) ==
+        std::vector<std::string>{"边框组合", "最小投射比", "组合框1", "对角线尺寸", "最大投射比"});
+  CHECK(NameOf(*FirstTabCandidate(Window())) == "边框组合");
+  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(kMaxRatio), true)) == "边框组合");
+}
