@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "form_runtime/constant_range.h"
+#include "form_runtime/library_commands/call_library_command.h"
 #include "form_runtime/property_access.h"
 #include "form_runtime/runtime_end.h"
 #include "form_runtime/runtime_error.h"
@@ -10,8 +11,6 @@
 #include "form_runtime/runtime_operations.h"
 #include "form_runtime/value_heap.h"
 #include "runtime_interface/runtime_entries.h"
-
-TypedValue CallLibraryCommand(LibraryCommand command, int32_t count, const TypedValue* args);
 
 namespace {
 

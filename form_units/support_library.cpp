@@ -1,9 +1,7 @@
 #include "form_units/support_library.h"
 
+#include "form_runtime/library_commands/command_table.h"
 #include "form_runtime/system_notify.h"
-
-extern const LibraryCommand CommandTable[];
-extern const uint32_t kCommandCount;
 
 namespace {
 SystemNotifyEntry notify_entry = nullptr;
