@@ -84,6 +84,7 @@ class EditBoxControl final : public UnitControl {
         case WM_NCPAINT: PaintStrips(); break;
       }
     }
+    if (msg == WM_NCPAINT) return PaintNonClient(box_.Settings().border, wp, lp);
     return Default(msg, wp, lp);
   }
 

@@ -72,6 +72,8 @@ class HyperLinkerControl final : public UnitControl {
       case WM_PAINT: Paint(); return 0;
       case WM_MOUSEMOVE: OnMouseMove(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}); return 0;
       case WM_LBUTTONDOWN: OnPress(); return 0;
+      case WM_GETFONT: return reinterpret_cast<LRESULT>(font_.Get());
+      case WM_NCPAINT: return PaintNonClient(link_.Settings().border, wp, lp);
     }
     return Default(msg, wp, lp);
   }

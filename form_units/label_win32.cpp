@@ -36,6 +36,8 @@ class LabelControl final : public UnitControl {
       Paint();
       return 0;
     }
+    if (msg == WM_GETFONT) return reinterpret_cast<LRESULT>(font_.Get());
+    if (msg == WM_NCPAINT) return PaintNonClient(label_.Settings().border, wp, lp);
     return Default(msg, wp, lp);
   }
 

@@ -28,6 +28,7 @@ class PicBoxControl final : public UnitControl {
       EndPaint(Handle(), &ps);
       return 0;
     }
+    if (msg == WM_NCPAINT) return PaintNonClient(box_.Settings().border, wp, lp);
     return Default(msg, wp, lp);
   }
 

@@ -13,6 +13,7 @@ namespace {
 // The property that ties a window handle to its unit's control.
 constexpr wchar_t kControlProperty[] = L"FormUnitControl";
 constexpr UINT_PTR kSubclassId = 1;
+constexpr int32_t kThinBlackBorder = 5;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
@@ -93,6 +94,19 @@ void UnitControl::Detach() {
   }
   subclassed_ = false;
   hwnd_ = nullptr;
+}
+
+LRESULT UnitControl::PaintNonClient(int32_t border_code, WPARAM wp, LPARAM lp) {
+  LRESULT r = Default(WM_NCPAINT, wp, lp);
+  if (border_code == kThinBlackBorder) {
+    RECT w;
+    GetWindowRect(hwnd_, &w);
+    OffsetRect(&w, -w.left, -w.top);
+    HDC dc = GetWindowDC(hwnd_);
+    FrameRect(dc, &w, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(hwnd_, dc);
+  }
+  return r;
 }
 
 HWND UnitControl::LetGo() {
@@ -267,7 +281,7 @@ FrameStyles BorderStyles(int32_t code) {
     case 2: return {0, WS_EX_DLGMODALFRAME};
     case 3: return {0, WS_EX_STATICEDGE};
     case 4: return {0, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME};
-    case 5: return {WS_BORDER, 0};
+    case kThinBlackBorder: return {WS_BORDER, 0};
     default: return {};
   }
 }

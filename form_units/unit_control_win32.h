@@ -65,6 +65,10 @@ class UnitControl : public Control {
   // A window the system made inside this unit's control that counts as the
   // unit (a combo box's text field and list).
   void AdoptInnerWindow(HWND inner);
+  // The non-client area as the system draws it, with the thin border of
+  // border code 5 drawn black over it: the system's own thin border takes
+  // the scheme's window-frame colour, black only in the classic scheme.
+  LRESULT PaintNonClient(int32_t border_code, WPARAM wp, LPARAM lp);
   // Lets go of the window as the destructor does and gives its handle, so a
   // kind can still destroy a window that outlives its unit.
   HWND LetGo();

@@ -136,6 +136,9 @@ class WindowControl final : public UnitControl {
       case WM_SIZE: RaiseEvent(kResized); break;
       case WM_SHOWWINDOW: RaiseEvent(wp ? kShown : kHidden); break;
       case WM_SETCURSOR: return OnSetCursor(reinterpret_cast<HWND>(wp), short(LOWORD(lp)), msg, wp, lp);
+      // A class of the runtime's own keeps the font itself.
+      case WM_SETFONT: window_font_ = reinterpret_cast<HFONT>(wp); return 0;
+      case WM_GETFONT: return reinterpret_cast<LRESULT>(window_font_);
     }
     return Default(msg, wp, lp);
   }
@@ -213,6 +216,7 @@ class WindowControl final : public UnitControl {
   WindowUnit& window_unit_;
   SolidBrush background_;
   UnitFont font_{std::string()};
+  HFONT window_font_ = nullptr;
   std::wstring class_name_;
   HICON large_icon_ = nullptr;
   HICON small_icon_ = nullptr;

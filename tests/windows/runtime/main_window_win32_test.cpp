@@ -1,0 +1,250 @@
+// MainWindow with real controls: the window's frame, size, place and icons;
+// every unit in its place with its caption, items and selection.
+#include <doctest/doctest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "form_runtime/window_object.h"
+#include "form_runtime/window_table.h"
+#include "tests/support/gbk.h"
+#include "tests/support/main_window_table.h"
+#include "tests/windows/runtime/win32_main_window.h"
+#include "tests/windows/runtime/wine_difference.h"
+
+namespace {
+constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
+
+std::wstring Wide(const char* utf8) {
+  int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring w(size_t(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, w.data(), n);
+  w.resize(size_t(n - 1));
+  return w;
+}
+
+std::wstring TextOf(HWND h) {
+  wchar_t buffer[512] = {};
+  SendMessageW(h, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
+  return buffer;
+}
+
+std::wstring ClassOf(HWND h) {
+  wchar_t name[128] = {};
+  GetClassNameW(h, name, 128);
+  return name;
+}
+
+std::wstring ComboItem(HWND combo, int i) {
+  wchar_t item[128] = {};
+  SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item));
+  return item;
+}
+
+const ExpectedUnit* ExpectedByName(const char* name) {
+  for (const ExpectedUnit& e : kExpectedUnits)
+    if (std::string(e.name) == name) return &e;
+  return nullptr;
+}
+
+const wchar_t* ClassOfKind(const std::string& kind) {
+  if (kind == "EditBox") return L"Edit";
+  if (kind == "ComboBox") return L"ComboBox";
+  if (kind == "GroupBox") return L"Button";
+  if (kind == "Label") return L"FormLabel";
+  if (kind == "PicBox") return L"FormPicBox";
+  if (kind == "ShapeBox") return L"FormShapeBox";
+  return L"FormHyperLinker";
+}
+
+int routine_runs = 0;
+void Count() { ++routine_runs; }
+const CodeMapEntry kCounting[] = {{0, Count}, {303, Count}, {606, Count}};
+const CodeMap kCountingMap = {kCounting, 3};
+}  // namespace
+
+TEST_CASE("the window: fixed frame with caption, minimise and close boxes, centred, 906 x 392") {
+  Win32MainWindow w;
+  HWND top = w.Top();
+  REQUIRE(top != nullptr);
+  CHECK(ClassOf(top) == L"FormWindow");
+  CHECK(TextOf(top) == L"Tavelin  V1.0");
+  LONG_PTR style = GetWindowLongPtrW(top, GWL_STYLE);
+  CHECK((style & WS_CAPTION) == WS_CAPTION);
+  CHECK((style & WS_SYSMENU) != 0);
+  CHECK((style & WS_MINIMIZEBOX) != 0);
+  CHECK((style & WS_MAXIMIZEBOX) == 0);
+  CHECK((style & WS_THICKFRAME) == 0);
+  CHECK((style & WS_CLIPCHILDREN) != 0);
+  CHECK((style & WS_CHILD) == 0);
+  CHECK((GetWindowLongPtrW(top, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0);
+  // No owner: the window has its own taskbar button.
+  CHECK(GetWindow(top, GW_OWNER) == nullptr);
+  CHECK(GetParent(top) == nullptr);
+  CHECK(IsWindowVisible(top));
+  CHECK_FALSE(IsIconic(top));
+  CHECK_FALSE(IsZoomed(top));
+
+  RECT r;
+  GetWindowRect(top, &r);
+  CHECK(r.right - r.left == 906);
+  CHECK(r.bottom - r.top == 392);
+  CHECK(r.left == (GetSystemMetrics(SM_CXSCREEN) - 906) / 2);
+  CHECK(r.top == (GetSystemMetrics(SM_CYSCREEN) - 392) / 2);
+
+  // The system menu keeps Move and Close.
+  HMENU menu = GetSystemMenu(top, FALSE);
+  CHECK(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND) != UINT(-1));
+  CHECK(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) != UINT(-1));
+  CHECK(reinterpret_cast<HFONT>(SendMessageW(top, WM_GETFONT, 0, 0)) == GetStockObject(DEFAULT_GUI_FONT));
+}
+
+TEST_CASE("both window icons are AppIcon's one image, 128 x 128") {
+  Win32MainWindow w;
+  for (WPARAM which : {WPARAM(ICON_BIG), WPARAM(ICON_SMALL)}) {
+    INFO("icon " << which);
+    auto icon = reinterpret_cast<HICON>(SendMessageW(w.Top(), WM_GETICON, which, 0));
+    REQUIRE(icon != nullptr);
+    ICONINFO info{};
+    REQUIRE(GetIconInfo(icon, &info));
+    BITMAP bm{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+    CHECK(bm.bmWidth == 128);
+    CHECK(bm.bmHeight == 128);
+    CHECK(bm.bmBitsPixel == 32);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+  }
+}
+
+TEST_CASE("every unit sits at its place in the client area, in its container, with its size") {
+  Win32MainWindow w;
+  HWND top = w.Top();
+  for (const ExpectedUnit& e : kExpectedUnits) {
+    INFO(e.name);
+    HWND h = w.Of(e.id);
+    REQUIRE(h != nullptr);
+    CHECK(ClassOf(h) == ClassOfKind(e.kind));
+    RECT r = RectInClient(h, top);
+    CHECK(r.left == e.window_left);
+    CHECK(r.top == e.window_top);
+    CHECK(r.right - r.left == e.width);
+    // A drop-down combo box's window is its field, as tall as the system makes it.
+    if (std::string(e.kind) != "ComboBox") CHECK(r.bottom - r.top == e.height);
+    HWND parent = std::string(e.parent).empty() ? top : w.Of(ExpectedByName(e.parent)->id);
+    CHECK(GetParent(h) == parent);
+    LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
+    CHECK((style & WS_VISIBLE) != 0);
+    CHECK((style & WS_DISABLED) == 0);
+    CHECK((style & WS_CLIPSIBLINGS) != 0);
+    CHECK(((style & WS_TABSTOP) != 0) == e.tab_stop);
+  }
+}
+
+TEST_CASE("siblings lie in table order, the first on top") {
+  Win32MainWindow w;
+  std::vector<HWND> containers{w.Top()};
+  for (const ExpectedUnit& e : kExpectedUnits)
+    if (std::string(e.kind) == "GroupBox" || std::string(e.kind) == "ShapeBox") containers.push_back(w.Of(e.id));
+  for (HWND container : containers) {
+    std::vector<HWND> expected;
+    for (const ExpectedUnit& e : kExpectedUnits)
+      if (GetParent(w.Of(e.id)) == container) expected.push_back(w.Of(e.id));
+    std::vector<HWND> stacked;
+    for (HWND c = GetWindow(container, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) stacked.push_back(c);
+    INFO("container " << static_cast<void*>(container));
+    CHECK(stacked == expected);
+  }
+}
+
+TEST_CASE("captions, list items and selections as stored; no routine ran while loading") {
+  routine_runs = 0;
+  Win32MainWindow w(&kCountingMap);
+  CHECK(routine_runs == 0);
+  struct Row {
+    const char* name;
+    const char* caption;
+  };
+  const Row rows[] = {
+      {"修改对角线尺寸请重新输入2", "（注意：投影机镜头到幕布）"},
+      {"修改对角线尺寸请重新输入1", "（修改比例、边框后请重新输入对角线尺寸）"},
+      {"修改对角线尺寸请重新输入", "（修改对角线尺寸后重新输入）"},
+      {"混响6", "~"},
+      {"边框宽度", "边框宽度："},
+      {"最大距离1", "最大距离(m)："},
+      {"最大投射比1", "最大投射比："},
+      {"最小投射比1", "最小投射比："},
+      {"外框总高1", "外框高度(mm)："},
+      {"外框总长1", "外框宽度(mm)："},
+      {"投影高度1", "投影高度(mm)："},
+      {"投影宽度1", "投影宽度(mm)："},
+      {"混响1", "THX建议观影距离(m)："},
+      {"对角线尺寸1", "对角线尺寸（英寸）："},
+      {"比例", "比例："},
+      {"最小距离1", "最小距离(m)："},
+      {"分组框1", "框架幕尺寸计算"},
+      {"分组框2", "投影距离计算"},
+      {"分组框3", ""},
+      // Result labels and edit boxes start empty.
+      {"外框总高", ""},
+      {"外框总长", ""},
+      {"投影高度", ""},
+      {"投影宽度", ""},
+      {"最大距离", ""},
+      {"最小距离", ""},
+      {"观影距离大", ""},
+      {"观影距离小", ""},
+      {"对角线尺寸", ""},
+      {"最小投射比", ""},
+      {"最大投射比", ""},
+      {"组合框1", "16：9"},
+      {"边框组合", "80mm"},
+  };
+  for (const Row& r : rows) {
+    INFO(r.name);
+    CHECK(TextOf(w.Of(ExpectedByName(r.name)->id)) == Wide(r.caption));
+  }
+  CHECK(TextOf(w.Of(0x16010012)).rfind(Wide("Morvane，微信公众号："), 0) == 0);
+  CHECK(TextOf(w.Of(0x16010013)).rfind(Wide("技术支持："), 0) == 0);
+
+  HWND ratio = w.Of(kRatio), border = w.Of(kBorder);
+  CHECK(SendMessageW(ratio, CB_GETCOUNT, 0, 0) == 3);
+  CHECK(ComboItem(ratio, 0) == Wide("16：9"));
+  CHECK(ComboItem(ratio, 1) == Wide("2.35：1"));
+  CHECK(ComboItem(ratio, 2) == Wide("4：3"));
+  CHECK(SendMessageW(ratio, CB_GETCURSEL, 0, 0) == 0);
+  CHECK(SendMessageW(border, CB_GETCOUNT, 0, 0) == 4);
+  const char* borders[] = {"80mm", "70mm", "15mm", "10mm"};
+  for (int i = 0; i < 4; ++i) CHECK(ComboItem(border, i) == Wide(borders[i]));
+  CHECK(SendMessageW(border, CB_GETCURSEL, 0, 0) == CB_ERR);
+  // And as the routines read them.
+  CHECK(w.ReadInteger(kRatio, 19) == 0);
+  CHECK(w.ReadInteger(kBorder, 19) == -1);
+  CHECK(w.ReadText(kBorder, 9) == "80mm");
+  CHECK(w.ReadText(kRatio, 9) == Gbk("16：9"));
+}
+
+TEST_CASE("the combo boxes open their lists within 160 pixels, rows one pixel taller than the system's") {
+  Win32MainWindow w;
+  for (uint32_t id : {kRatio, kBorder}) {
+    INFO(std::hex << id);
+    HWND combo = w.Of(id);
+    RECT dropped{};
+    SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    CHECK_WINDOWS_VALUE(dropped.bottom - dropped.top == 160,
+                        "the rectangle is only as tall as the list part (137), not the whole box");
+    // The system's row for the default GUI font: what a fresh combo box gets.
+    HWND plain = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWN, 0, 0, 50, 160, w.Top(), nullptr,
+                                 nullptr, nullptr);
+    SendMessageW(plain, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    LRESULT system_row = SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0);
+    DestroyWindow(plain);
+    CHECK_WINDOWS_VALUE(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) == system_row + 1,
+                        "CB_SETITEMHEIGHT sets list rows of owner-drawn boxes only; they stay the system's");
+    CHECK((GetWindowLongPtrW(combo, GWL_STYLE) & 3) == CBS_DROPDOWN);
+    CHECK((GetWindowLongPtrW(combo, GWL_STYLE) & CBS_SORT) == 0);
+  }
+}
