@@ -11,6 +11,8 @@
 // a result.
 #include <doctest/doctest.h>
 
+#include <iterator>
+
 #include "tests/windows/driver/calculator_window.h"
 
 namespace {
@@ -42,8 +44,8 @@ class Session {
   Calculator& Window() { return calculator_; }
 
   std::string Sizes() const {
-    std::string text;
-    for (const char* label : kSizeLabels) text += (text.empty() ? "" : " | ") + calculator_.Text(label);
+    std::string text = calculator_.Text(kSizeLabels[0]);
+    for (size_t i = 1; i < std::size(kSizeLabels); ++i) text += " | " + calculator_.Text(kSizeLabels[i]);
     return text;
   }
   std::string Distances() const { return calculator_.Text("最小距离") + " | " + calculator_.Text("最大距离"); }
@@ -86,7 +88,7 @@ class Session {
       CAPTURE(driver::Utf8(typed));
       CHECK(Sizes() == sizes);
       CHECK(calculator_.Text(other) == other_text);
-      if (step < after_each.size() && after_each[step]) CHECK(calculator_.Text(label) == after_each[step]);
+      if (step < after_each.size() && after_each[step]) CHECK(calculator_.Text(label) == std::string(after_each[step]));
     };
     if (!calculator_.Text(box).empty()) {
       REQUIRE(calculator_.Clear(box));
@@ -171,9 +173,9 @@ TEST_CASE("the screen-size rows through the real window") {
   };
   Session session;
   for (const Row& row : rows) {
-    CAPTURE(row.diagonal);
+    CAPTURE(std::string(row.diagonal));
     CAPTURE(row.selection);
-    CAPTURE(row.pins);
+    CAPTURE(std::string(row.pins));
     session.SetRatio(row.selection);
     session.SetBorder(row.border_item, row.border_text);
     if (*row.diagonal) {
@@ -203,7 +205,7 @@ TEST_CASE("the results follow the diagonal keystroke by keystroke") {
   };
   Session session;
   for (const Row& row : rows) {
-    CAPTURE(row.typed);
+    CAPTURE(std::string(row.typed));
     session.TypeDiagonal(driver::Wide(row.typed), row.after_each);
   }
 }
@@ -296,17 +298,17 @@ TEST_CASE("the projector-distance rows through the real window") {
   };
   Session session;
   for (const Row& row : rows) {
-    CAPTURE(row.width);
+    CAPTURE(std::string(row.width));
     CAPTURE(driver::Utf8(row.ratio));
-    CAPTURE(row.point);
+    CAPTURE(std::string(row.point));
     if (row.diagonal) session.TypeDiagonal(driver::Wide(row.diagonal));  // leaves both distances alone
-    REQUIRE(session.Window().Text("投影宽度") == row.width);
+    REQUIRE(session.Window().Text("投影宽度") == std::string(row.width));
     if (*row.ratio) {
       session.TypeRatio(row.box, row.ratio);
     } else {
       REQUIRE(session.Window().Clear(row.box));
     }
-    CHECK(session.Window().Text(std::string(row.box) == "最小投射比" ? "最小距离" : "最大距离") == row.distance);
+    CHECK(session.Window().Text(std::string(row.box) == "最小投射比" ? "最小距离" : "最大距离") == std::string(row.distance));
   }
 }
 
@@ -314,7 +316,7 @@ TEST_CASE("typing a throw ratio shows the distance after every keystroke") {
   Session session;
   session.TypeDiagonal(L"100");
   for (const char* box : {"最小投射比", "最大投射比"}) {
-    CAPTURE(box);
+    CAPTURE(std::string(box));
     session.TypeRatio(box, L"1.25", {nullptr, "2.21", "2.21", "2.66", "2.77"});
     const char* label = std::string(box) == "最小投射比" ? "最小距离" : "最大距离";
     REQUIRE(session.Window().Clear(box));
@@ -338,6 +340,6 @@ TEST_CASE("with no diagonal typed yet the width counts as 0") {
     CAPTURE(driver::Utf8(row.ratio));
     session.TypeRatio(row.box, row.ratio);
     CHECK(session.Window().Text("投影宽度").empty());
-    CHECK(session.Window().Text(std::string(row.box) == "最小投射比" ? "最小距离" : "最大距离") == row.distance);
+    CHECK(session.Window().Text(std::string(row.box) == "最小投射比" ? "最小距离" : "最大距离") == std::string(row.distance));
   }
 }

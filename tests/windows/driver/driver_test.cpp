@@ -46,7 +46,7 @@ TEST_CASE("typed characters and a paste reach the edit box one change each") {
       {"paste of three full-width digits over everything", L"", L"\xFF13\xFF14\xFF15", "5:３４５"},
   };
   for (const Step& step : steps) {
-    CAPTURE(step.name);
+    CAPTURE(std::string(step.name));
     if (!step.pasted.empty()) {
       REQUIRE(program.SelectAll(edit));
       REQUIRE_MESSAGE(program.Paste(edit, step.pasted), program.Error());
@@ -76,7 +76,7 @@ TEST_CASE("a combo box's items, selection and a chosen item") {
     CAPTURE(row.index);
     REQUIRE(driver::ChooseItem(program, combo, row.index));
     CHECK(driver::ComboSelection(combo) == row.index);
-    CHECK(driver::TextOf(field) == row.field);
+    CHECK(driver::TextOf(field) == std::string(row.field));
   }
 }
 
@@ -97,11 +97,11 @@ TEST_CASE("Tab and Shift+Tab through the program's own loop, with Shift in its k
   const Row rows[] = {{false, combo, "forward"}, {false, edit, "forward"}, {true, combo, "backward"},
                       {true, edit, "backward"}};
   for (const Row& row : rows) {
-    CAPTURE(row.label);
+    CAPTURE(std::string(row.label));
     REQUIRE_MESSAGE(program.PressKey(program.Focus(), VK_TAB, row.shift), program.Error());
     HWND focus = program.Focus();
     CHECK((focus == row.focus_after || GetParent(focus) == row.focus_after));
-    CHECK(driver::TextOf(label) == row.label);
+    CHECK(driver::TextOf(label) == std::string(row.label));
   }
   // Shift was let go again: a plain Tab goes forward.
   REQUIRE(program.PressKey(program.Focus(), VK_TAB));
@@ -125,7 +125,7 @@ TEST_CASE("the client area's pixels come from the screen") {
       {"the client area's far corner", 399 - 8, 150, face},
   };
   for (const Row& row : rows) {
-    CAPTURE(row.where);
+    CAPTURE(std::string(row.where));
     CHECK(driver::ColourText(image.At(row.x, row.y)) == driver::ColourText(row.rgb));
   }
 }
@@ -159,4 +159,13 @@ TEST_CASE("an error box is found, read and dismissed") {
   uint32_t code = 0;
   REQUIRE_MESSAGE(program.WaitForExit(code), program.Error());
   CHECK(code == 0xFFFFFFFFu);
+}
+
+TEST_CASE("a window's big and small icons are read from outside") {
+  Program program;
+  HWND window = StartStandIn(program);
+  HICON big = driver::WindowIcon(window, ICON_BIG), small = driver::WindowIcon(window, ICON_SMALL);
+  CHECK(big != nullptr);
+  CHECK(small != nullptr);
+  CHECK(big != small);  // two different icons, each answered for its own kind
 }

@@ -58,11 +58,11 @@ TEST_CASE("Tab and Shift+Tab go round the five input units") {
   Calculator calculator;
   StartActive(calculator);
   for (const Row& row : rows) {
-    CAPTURE(row.shift ? "Shift+Tab" : "Tab");
-    CAPTURE(row.from);
-    REQUIRE(calculator.FocusedUnit() == row.from);
+    CAPTURE(std::string(row.shift ? "Shift+Tab" : "Tab"));
+    CAPTURE(std::string(row.from));
+    REQUIRE(calculator.FocusedUnit() == std::string(row.from));
     PressInFocus(calculator, VK_TAB, row.shift);
-    CHECK(calculator.FocusedUnit() == row.to);
+    CHECK(calculator.FocusedUnit() == std::string(row.to));
   }
 }
 
@@ -74,10 +74,10 @@ TEST_CASE("Enter changes nothing and moves no focus") {
   const std::string before = AllTexts(calculator);
   REQUIRE(calculator.Text("观影距离小") == "2.32");
   for (const char* unit : {"对角线尺寸", "最小投射比", "最大投射比", "组合框1", "边框组合"}) {
-    CAPTURE(unit);
-    REQUIRE(calculator.FocusedUnit() == unit);
+    CAPTURE(std::string(unit));
+    REQUIRE(calculator.FocusedUnit() == std::string(unit));
     PressInFocus(calculator, VK_RETURN);
-    CHECK(calculator.FocusedUnit() == unit);
+    CHECK(calculator.FocusedUnit() == std::string(unit));
     CHECK(AllTexts(calculator) == before);
     PressInFocus(calculator, VK_TAB);  // on to the next
   }
@@ -96,7 +96,7 @@ TEST_CASE("Esc closes the window and ends the program with exit code 0") {
       {"边框组合", 4, true},
   };
   for (const Row& row : rows) {
-    CAPTURE(row.unit);
+    CAPTURE(std::string(row.unit));
     CAPTURE(row.list_open);
     Calculator calculator;
     StartActive(calculator);

@@ -89,18 +89,13 @@ TEST_CASE("the main window opens centred on the screen with its fixed frame, cap
       {"visible", WS_VISIBLE, true},            {"a child window", WS_CHILD, false},
   };
   for (const Bit& bit : bits) {
-    CAPTURE(bit.name);
+    CAPTURE(std::string(bit.name));
     CHECK(((style & bit.bit) == bit.bit) == bit.set);
   }
 
   // Both window icons are set (made from AppIcon; the system scales them).
-  DWORD_PTR big = 0, small = 0;
-  SendMessageTimeoutW(window, WM_GETICON, ICON_BIG, 0, SMTO_NORMAL, 5000, &big);
-  SendMessageTimeoutW(window, WM_GETICON, ICON_SMALL, 0, SMTO_NORMAL, 5000, &small);
-  if (!big) big = GetClassLongPtrW(window, GCLP_HICON);
-  if (!small) small = GetClassLongPtrW(window, GCLP_HICONSM);
-  CHECK(big != 0);
-  CHECK(small != 0);
+  CHECK(driver::WindowIcon(window, ICON_BIG) != nullptr);
+  CHECK(driver::WindowIcon(window, ICON_SMALL) != nullptr);
 }
 
 TEST_CASE("the executable carries AppIcon as its application icon") {
@@ -164,7 +159,7 @@ TEST_CASE("every unit sits at its place in the client area, inside its container
 
   for (const FoundUnit& unit : calculator.Units()) {
     const ExpectedUnit& expected = *unit.expected;
-    CAPTURE(expected.name);
+    CAPTURE(std::string(expected.name));
     CAPTURE(unit.where);
     REQUIRE(unit.window);
     CHECK(IsWindowVisible(unit.window));
@@ -197,7 +192,7 @@ TEST_CASE("every unit shows its caption or content right after start") {
   Calculator calculator;
   Started(calculator);
   for (const InitialText& row : kInitialTexts) {
-    CAPTURE(row.unit);
+    CAPTURE(std::string(row.unit));
     CHECK(calculator.Text(row.unit) == row.text);
   }
 }
@@ -205,6 +200,15 @@ TEST_CASE("every unit shows its caption or content right after start") {
 TEST_CASE("the combo boxes hold their items in stored order with their selections") {
   Calculator calculator;
   Started(calculator);
+  // The system's own row height for the default GUI font, from a combo box
+  // of this process made the plain way.
+  HWND plain = CreateWindowExW(0, L"ComboBox", L"", WS_POPUP | CBS_DROPDOWN | WS_VSCROLL, 0, 0, 72, 160, nullptr,
+                               nullptr, nullptr, nullptr);
+  REQUIRE(plain);
+  SendMessageW(plain, WM_SETFONT, WPARAM(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  const int system_row = int(SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0));
+  DestroyWindow(plain);
+
   struct Row {
     const char* unit;
     std::vector<std::string> items;
@@ -216,16 +220,31 @@ TEST_CASE("the combo boxes hold their items in stored order with their selection
       {"边框组合", {"80mm", "70mm", "15mm", "10mm"}, -1, "80mm"},
   };
   for (const Row& row : rows) {
-    CAPTURE(row.unit);
+    CAPTURE(std::string(row.unit));
     HWND combo = calculator.Unit(row.unit);
     CHECK(driver::ComboItems(combo) == row.items);
     CHECK(driver::ComboSelection(combo) == row.selection);
-    CHECK(calculator.Text(row.unit) == row.field);
-    // Field and list together are 160 pixels tall.
-    RECT dropped{};
-    DWORD_PTR ok = 0;
-    SendMessageTimeoutW(combo, CB_GETDROPPEDCONTROLRECT, 0, LPARAM(&dropped), SMTO_NORMAL, 5000, &ok);
-    CHECK(dropped.bottom - dropped.top == 160);
+    CHECK(calculator.Text(row.unit) == std::string(row.field));
+    DWORD_PTR row_height = 0;
+    SendMessageTimeoutW(combo, CB_GETITEMHEIGHT, 0, 0, SMTO_NORMAL, 5000, &row_height);
+    CHECK(int(row_height) == system_row + 1);
+
+    // Dropped down, the list opens below the field, within the 160 pixels
+    // of field and list together, with room for every item.
+    HWND field = driver::ComboField(combo);
+    REQUIRE(calculator.Program().PressKey(field, VK_F4));
+    HWND list = calculator.Program().WaitForWindowOfClass(L"ComboLBox", 5000);
+    REQUIRE_MESSAGE(list, calculator.Program().Error());
+    RECT list_rect{}, list_client{}, combo_rect{};
+    GetWindowRect(list, &list_rect);
+    GetClientRect(list, &list_client);
+    GetWindowRect(combo, &combo_rect);
+    CHECK(list_rect.left == combo_rect.left);
+    CHECK(list_rect.top == combo_rect.bottom);
+    CHECK(list_rect.bottom - combo_rect.top <= 160);
+    CHECK(list_client.bottom >= int(row.items.size()) * int(row_height));
+    REQUIRE(calculator.Program().PressKey(field, VK_F4));
+    CHECK(!IsWindowVisible(list));
   }
 }
 
@@ -243,7 +262,7 @@ TEST_CASE("the close box, WM_CLOSE, Esc and Alt+F4 each end the program with exi
        [](Calculator& c) { c.Program().PressKey(c.Unit("对角线尺寸"), VK_F4, false, false, true); }},
   };
   for (const Row& row : rows) {
-    CAPTURE(row.how);
+    CAPTURE(std::string(row.how));
     Calculator calculator;
     Started(calculator);
     row.close(calculator);

@@ -138,6 +138,35 @@ bool PutOnClipboard(const std::wstring& text) {
   return ok;
 }
 
+bool SaveBmp(const Image& image, const std::string& path) {
+  const int row = (image.width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + DWORD(row) * DWORD(image.height);
+  info.biSize = sizeof info;
+  info.biWidth = image.width;
+  info.biHeight = -image.height;  // top-down
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  FILE* out = fopen(path.c_str(), "wb");
+  if (!out) return false;
+  fwrite(&file, sizeof file, 1, out);
+  fwrite(&info, sizeof info, 1, out);
+  std::vector<uint8_t> line(size_t(row), 0);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t p = image.At(x, y);
+      line[size_t(x) * 3] = uint8_t(p);
+      line[size_t(x) * 3 + 1] = uint8_t(p >> 8);
+      line[size_t(x) * 3 + 2] = uint8_t(p >> 16);
+    }
+    fwrite(line.data(), 1, line.size(), out);
+  }
+  return fclose(out) == 0;
+}
+
 uint32_t Rgb(COLORREF colour) {
   return uint32_t(GetRValue(colour)) << 16 | uint32_t(GetGValue(colour)) << 8 | GetBValue(colour);
 }
@@ -196,6 +225,7 @@ HWND Program::WaitForWindow(const std::wstring& caption, DWORD timeout_ms) {
     EnumWindows(FindTopWindow, LPARAM(&find));
     if (find.found) {
       gui_thread_ = GetWindowThreadProcessId(find.found, nullptr);
+      top_ = find.found;
       // The window is shown; its thread answers once it is in its loop.
       DWORD_PTR ignored;
       if (Ask(find.found, WM_NULL, 0, 0, ignored, timeout_ms)) {
@@ -227,6 +257,7 @@ HWND Program::WaitForWindowOfClass(const std::wstring& class_name, DWORD timeout
     EnumWindows(FindTopWindow, LPARAM(&find));
     if (find.found) {
       gui_thread_ = GetWindowThreadProcessId(find.found, nullptr);
+      top_ = find.found;
       return find.found;
     }
     if (!Running() || Elapsed(start) > timeout_ms) {
@@ -238,8 +269,14 @@ HWND Program::WaitForWindowOfClass(const std::wstring& class_name, DWORD timeout
 }
 
 bool Program::Settle(DWORD timeout_ms) {
-  if (!marker_) return Fail("no edit box to mark the queue with");
   DWORD start = GetTickCount();
+  if (!marker_) {
+    DWORD_PTR ignored;
+    for (int round = 0; round < 2; ++round) {
+      if (!Ask(top_, WM_NULL, 0, 0, ignored, timeout_ms)) return Fail("the program stopped answering");
+    }
+    return true;
+  }
   for (int round = 0; round < 2; ++round) {
     DWORD_PTR modified = 0;
     if (!Ask(marker_, EM_SETMODIFY, TRUE, 0, modified, timeout_ms)) return Fail("the program stopped answering");
@@ -412,6 +449,27 @@ bool Program::WaitForExit(uint32_t& exit_code, DWORD timeout_ms) {
   GetExitCodeProcess(process_, &code);
   exit_code = code;
   return true;
+}
+
+namespace {
+void CALLBACK StoreIcon(HWND, UINT, ULONG_PTR slot, LRESULT result) {
+  *reinterpret_cast<LRESULT*>(slot) = result;
+}
+}  // namespace
+
+HICON WindowIcon(HWND window, WPARAM which) {
+  // Under Wine, SendMessage and SendMessageTimeout of WM_GETICON to another
+  // process's window come back with 0; the answer arrives as a callback.
+  LRESULT answer = -1;
+  if (!SendMessageCallbackW(window, WM_GETICON, which, 0, StoreIcon, ULONG_PTR(&answer))) return nullptr;
+  DWORD start = GetTickCount();
+  while (answer == -1 && Elapsed(start) < 5000) {
+    MSG msg;
+    // The callback runs when this thread next looks at its queue.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  return answer == -1 ? nullptr : reinterpret_cast<HICON>(answer);
 }
 
 HWND ComboField(HWND combo) { return FindWindowExW(combo, nullptr, L"Edit", nullptr); }

@@ -56,6 +56,8 @@ struct Image {
   // The pixel at (x, y) counted from the image's top-left corner.
   uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
+// Writes the image as a 24-bit BMP file, to look at when a pixel test fails.
+bool SaveBmp(const Image& image, const std::string& path);
 // 0x00RRGGBB from a COLORREF (0x00BBGGRR).
 uint32_t Rgb(COLORREF colour);
 std::string ColourText(uint32_t rgb);
@@ -82,6 +84,8 @@ class Program {
   void UseMarker(HWND edit) { marker_ = edit; }
   // Waits until the program has handled everything posted to it so far,
   // including what it posted to itself while handling that (two rounds).
+  // A program without an edit box (a message box) is only asked for a
+  // round trip of a sent message, which shows that it waits in its loop.
   bool Settle(DWORD timeout_ms = 10000);
   // Whether `top` or a window inside it still has a region to paint.
   bool PaintPending(HWND top) const;
@@ -135,9 +139,14 @@ class Program {
   DWORD process_id_ = 0;
   DWORD gui_thread_ = 0;
   HWND marker_ = nullptr;
+  HWND top_ = nullptr;  // the top-level window found last
   bool attached_ = false;
   std::string error_;
 };
+
+// The window's icon of the kind `which` (ICON_BIG, ICON_SMALL), null for
+// none or no answer.
+HICON WindowIcon(HWND window, WPARAM which);
 
 // The combo box's own text field.
 HWND ComboField(HWND combo);

@@ -20,6 +20,26 @@ int RedPixels(const driver::Image& image, const RECT& area) {
   return red;
 }
 
+struct Search {
+  DWORD process_id;
+  HWND found;
+};
+
+// A main window of the program's own, shown or not.
+HWND MainWindowOf(const driver::Program& program) {
+  Search search{program.ProcessId(), nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (pid == s.process_id && driver::Utf8(kMainCaption) == driver::TextOf(window)) s.found = window;
+        return !s.found;
+      },
+      LPARAM(&search));
+  return search.found;
+}
+
 }  // namespace
 
 TEST_CASE("a broken window definition ends in the runtime-error report and exit code -1") {
@@ -35,14 +55,14 @@ TEST_CASE("a broken window definition ends in the runtime-error report and exit 
        "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n未找到所指定的窗口\r\n"},
   };
   for (const Row& row : rows) {
-    CAPTURE(row.build);
+    CAPTURE(std::string(row.build));
     driver::Program program;
     REQUIRE_MESSAGE(program.Start(row.program), program.Error());
     HWND box = program.WaitForWindowOfClass(L"#32770");
     REQUIRE_MESSAGE(box, program.Error());
 
     CHECK(driver::TextOf(box) == "错误");
-    CHECK(driver::TextOf(GetDlgItem(box, 0xFFFF)) == row.text);
+    CHECK(driver::TextOf(GetDlgItem(box, 0xFFFF)) == std::string(row.text));
     // One button, OK; an icon; and no main window beside the box.
     int buttons = 0;
     HWND icon = nullptr;
@@ -55,7 +75,7 @@ TEST_CASE("a broken window definition ends in the runtime-error report and exit 
     CHECK(buttons == 1);
     CHECK(GetDlgItem(box, IDOK) != nullptr);
     CHECK(GetWindow(box, GW_OWNER) == nullptr);
-    CHECK(!FindWindowW(nullptr, kMainCaption.c_str()));
+    CHECK(!MainWindowOf(program));
     REQUIRE(icon);
     driver::Image image;
     REQUIRE_MESSAGE(program.CaptureClient(box, image), program.Error());

@@ -4,7 +4,8 @@
 // The label shows "<changes>:<text>", the number of EN_CHANGE notifications
 // of the edit box so far and its text. Tab and Shift+Tab move the focus
 // between the edit box and the combo box and write "forward" or "backward"
-// into the label, by Shift in the keyboard state; Esc closes the window. A violet patch sits at (10, 70), 40 × 20.
+// into the label, by Shift in the keyboard state; Esc closes the window.
+// The window's big and small icons are two of the system's. A violet patch sits at (10, 70), 40 × 20.
 //
 //   stand_in_program.exe [exit-code]          the window; its end gives the code
 //   stand_in_program.exe --message-box TEXT   an error box, then exit code -1
@@ -102,6 +103,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
   HWND window = CreateWindowExW(0, L"StandInMain", L"Stand-in", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100, 100,
                                 400, 200, nullptr, nullptr, instance, nullptr);
   SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(exit_code));
+  SendMessageW(window, WM_SETICON, ICON_BIG, LPARAM(LoadIconW(nullptr, IDI_APPLICATION)));
+  SendMessageW(window, WM_SETICON, ICON_SMALL, LPARAM(LoadIconW(nullptr, IDI_WARNING)));
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
 

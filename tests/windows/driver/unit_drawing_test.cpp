@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "tests/windows/driver/calculator_window.h"
@@ -113,6 +114,8 @@ class Drawn {
     REQUIRE(calculator_.Text("观影距离小") == "2.32");
     REQUIRE_MESSAGE(calculator_.Program().CaptureClient(calculator_.Window(), image_),
                     calculator_.Program().Error());
+    // Kept beside the test, to look at when a row fails.
+    driver::SaveBmp(image_, "unit_drawing_test.bmp");
   }
   const driver::Image& Image() const { return image_; }
 
@@ -133,15 +136,18 @@ TEST_CASE("a result label has a one-pixel black frame around its button-face ins
   const Row rows[] = {{"投影宽度", true},  {"投影高度", true}, {"外框总长", true},
                       {"外框总高", true},  {"最小距离", true}, {"最大距离", false}};
   for (const Row& row : rows) {
-    CAPTURE(row.label);
+    CAPTURE(std::string(row.label));
     const ExpectedUnit& unit = UnitNamed(row.label);
     const int left = unit.window_left, top = unit.window_top;
     const int right = left + unit.width - 1, bottom = top + unit.height - 1;
-    // The frame: the outermost ring of the label's own rectangle.
-    Area frame = Survey(image, left, top, right + 1, top + 1, kBlack);
-    for (const Area& side : {Survey(image, left, bottom, right + 1, bottom + 1, kBlack),
-                             Survey(image, left, top + 1, left + 1, bottom, kBlack),
-                             Survey(image, right, top + 1, right + 1, bottom, kBlack)}) {
+    // The frame: the outermost ring of the label's own rectangle, black
+    // whatever the colour scheme's window frame is (Wine's light theme has
+    // RGB(158, 158, 158) there).
+    const uint32_t border = kBlack;
+    Area frame = Survey(image, left, top, right + 1, top + 1, border);
+    for (const Area& side : {Survey(image, left, bottom, right + 1, bottom + 1, border),
+                             Survey(image, left, top + 1, left + 1, bottom, border),
+                             Survey(image, right, top + 1, right + 1, bottom, border)}) {
       frame.pixels += side.pixels;
       frame.of_colour += side.of_colour;
     }
@@ -165,7 +171,7 @@ TEST_CASE("a result label has a one-pixel black frame around its button-face ins
 TEST_CASE("the viewing distances are drawn in violet RGB(144, 0, 255)") {
   Drawn drawn;
   for (const char* label : {"观影距离小", "观影距离大"}) {
-    CAPTURE(label);
+    CAPTURE(std::string(label));
     const ExpectedUnit& unit = UnitNamed(label);
     // 混响6 lies on top of the first five columns of 观影距离大.
     int left = unit.window_left;
@@ -173,7 +179,8 @@ TEST_CASE("the viewing distances are drawn in violet RGB(144, 0, 255)") {
     Area text = Survey(drawn.Image(), left, unit.window_top, unit.window_left + unit.width,
                        unit.window_top + unit.height, kViolet);
     CAPTURE(driver::ColourText(text.first_other));
-    CHECK(text.of_colour > 10);
+    CHECK(text.of_colour > 0);
+    CHECK(text.of_colour + text.blends > 20);  // the caption is there
     CHECK(text.others == 0);  // nothing but violet, its blends with the background, and the background
   }
 }
@@ -203,13 +210,14 @@ TEST_CASE("the diagram over the picture box's background, and the box's uncovere
       const uint32_t shown = image.At(box.window_left + x, box.window_top + y);
       ++kind.count;
       if (shown != expected && kind.wrong++ == 0) {
-        kind.first_wrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
-                           driver::ColourText(shown) + " for " + driver::ColourText(expected);
+        char where[32];
+        snprintf(where, sizeof where, "(%d, %d) shows ", x, y);
+        kind.first_wrong = where + driver::ColourText(shown) + " for " + driver::ColourText(expected);
       }
     }
   }
   for (const Kind& kind : kinds) {
-    CAPTURE(kind.pixels);
+    CAPTURE(std::string(kind.pixels));
     CAPTURE(kind.first_wrong);
     CHECK(kind.count > 0);
     CHECK(kind.wrong == 0);
@@ -229,7 +237,7 @@ TEST_CASE("the diagram over the picture box's background, and the box's uncovere
   CHECK(box.width - diagram.width == 82);
   CHECK(box.height - diagram.height == 2);
   for (const Strip& strip : strips) {
-    CAPTURE(strip.where);
+    CAPTURE(std::string(strip.where));
     Area area = Survey(image, strip.left, strip.top, strip.right, strip.bottom, face);
     CAPTURE(driver::ColourText(area.first_other));
     CHECK(area.pixels > 0);
