@@ -47,7 +47,8 @@ class PicBoxControl final : public UnitControl {
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
-    if (at.width != p.width || at.height != p.height) SetStretchBltMode(dc, HALFTONE);
+    // The device's own stretching (nearest pixel): a stretched or shrunk
+    // picture keeps exact colours rather than a smoothing of them.
     StretchDIBits(dc, at.left, at.top, at.width, at.height, 0, 0, p.width, p.height, p.bgra.data(), &bmi,
                   DIB_RGB_COLORS, SRCCOPY);
   }

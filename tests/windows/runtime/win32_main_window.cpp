@@ -150,7 +150,12 @@ int32_t RecorderOffset(int32_t event) { return kRecorderBase + event; }
 void BindRecorders(WindowDefinition& definition, uint32_t unit_id, std::initializer_list<int32_t> events) {
   for (UnitRecord& r : definition.units) {
     if (r.unit_id != unit_id && !(unit_id == 0 && &r == &definition.units[0])) continue;
-    for (int32_t e : events) r.events.push_back({e, RecorderOffset(e)});
+    // The first binding of an index is the one that runs: a recorder takes
+    // the place of a routine bound before it.
+    for (int32_t e : events) {
+      std::erase_if(r.events, [e](const EventBinding& b) { return b.event_index == e; });
+      r.events.push_back({e, RecorderOffset(e)});
+    }
   }
 }
 

@@ -65,7 +65,8 @@ std::vector<RaisedEvent>& RaisedEvents();
 // for each event index from -12 to 12, at RecorderOffset(index).
 const CodeMap* RecordingCodeMap();
 int32_t RecorderOffset(int32_t event);
-// Binds recorders to `events` of the unit in an edited definition.
+// Binds recorders to `events` of the unit in an edited definition, in place
+// of whatever those events were bound to.
 struct WindowDefinition;
 void BindRecorders(WindowDefinition& definition, uint32_t unit_id, std::initializer_list<int32_t> events);
 std::string Describe(const std::vector<RaisedEvent>& events);

@@ -1,0 +1,89 @@
+// The pointer over each unit: its record's pointer over it and over the
+// windows inside it, else the class pointer of the window under the mouse.
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "tests/support/definition_edits.h"
+#include "tests/support/main_window_table.h"
+#include "tests/windows/runtime/win32_main_window.h"
+
+namespace {
+constexpr uint32_t kRatio = 0x160100a6, kProportion = 0x16010076, kDiagonalCaption = 0x16010084;
+
+// What the pointer becomes when the system asks the window under the mouse,
+// as it does on every movement.
+HCURSOR PointerOver(HWND h, UINT hit = HTCLIENT) {
+  SetCursor(nullptr);
+  SendMessageW(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(hit, WM_MOUSEMOVE));
+  return GetCursor();
+}
+
+HCURSOR System(LPCWSTR id) { return LoadCursorW(nullptr, id); }
+
+const char* NameOf(HCURSOR c) {
+  if (c == System(IDC_ARROW)) return "arrow";
+  if (c == System(IDC_IBEAM)) return "I-beam";
+  if (c == System(IDC_HAND)) return "hand";
+  if (c == System(IDC_CROSS)) return "cross";
+  if (c == System(IDC_UPARROW)) return "up arrow";
+  return c ? "another" : "none";
+}
+
+std::string StoredPointer(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+
+HWND Field(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(combo, &info);
+  return info.hwndItem;
+}
+}  // namespace
+
+TEST_CASE("MainWindow: the I-beam over the eight result labels, the kinds' own pointers elsewhere") {
+  Win32MainWindow w;
+  const uint32_t results[] = {0x160100a2, 0x160100a3, 0x160100a4, 0x160100a5,
+                              0x16010087, 0x16010088, 0x1601006c, 0x1601009c};
+  for (const ExpectedUnit& e : kExpectedUnits) {
+    INFO(e.name);
+    bool result = false;
+    for (uint32_t r : results) result |= r == e.id;
+    std::string kind = e.kind;
+    const char* expected = result              ? "I-beam"
+                           : kind == "EditBox" ? "I-beam"
+                           : kind == "HyperLinker" ? "hand"
+                                                   : "arrow";
+    CHECK(std::string(NameOf(PointerOver(w.Of(e.id)))) == expected);
+  }
+  CHECK(std::string(NameOf(PointerOver(w.Top()))) == "arrow");
+  // The field of a combo box has the text pointer, its button the arrow.
+  CHECK(std::string(NameOf(PointerOver(Field(w.Of(kRatio))))) == "I-beam");
+}
+
+TEST_CASE("a stored pointer holds over the unit's frame and over the windows inside it") {
+  Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
+                      RecordOf(d, kRatio).mouse_pointer = StoredPointer(2);        // the list's cross
+                      RecordOf(d, kProportion).mouse_pointer = StoredPointer(13);  // the list's up arrow
+                      RecordOf(d, kDiagonalCaption).mouse_pointer = StoredPointer(99);  // none of the list
+                    }),
+                    nullptr);
+  CHECK(std::string(NameOf(PointerOver(w.Of(kRatio)))) == "cross");
+  CHECK(std::string(NameOf(PointerOver(Field(w.Of(kRatio))))) == "cross");
+  CHECK(std::string(NameOf(PointerOver(w.Of(kProportion)))) == "up arrow");
+  CHECK(std::string(NameOf(PointerOver(w.Of(kProportion), HTBORDER))) == "up arrow");
+  CHECK(std::string(NameOf(PointerOver(w.Of(kDiagonalCaption)))) == "arrow");
+}
+
+TEST_CASE("moving the mouse over a result label turns the pointer into the I-beam") {
+  Win32MainWindow w;
+  w.Activate();
+  RECT r;
+  GetWindowRect(w.Of(0x160100a2), &r);  // 投影宽度
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  w.Pump(100);
+  CHECK(std::string(NameOf(GetCursor())) == "I-beam");
+  GetWindowRect(w.Of(0x16010089), &r);  // 投影宽度1, its caption
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  w.Pump(100);
+  CHECK(std::string(NameOf(GetCursor())) == "arrow");
+}
