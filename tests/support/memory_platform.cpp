@@ -1,9 +1,12 @@
 #include "tests/support/memory_platform.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "form_runtime/runtime_operations.h"
 #include "form_runtime/runtime_state.h"
+#include "form_runtime/value_heap.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "form_units/combo_box.h"
@@ -84,7 +87,7 @@ MemoryControl& ControlOf(uint32_t window_id, uint32_t unit_id) {
   return *static_cast<MemoryControl*>(u->GetControl());
 }
 
-RuntimeSandbox::RuntimeSandbox() {
+RuntimeSandbox::RuntimeSandbox() : heap_at_start_(ValueHeapLiveBlocks()) {
   ResetRuntimeProcessState();
   previous_platform_ = SetWindowPlatform(&platform);
   previous_host_ = SetRuntimeHost(&host);
@@ -95,6 +98,13 @@ RuntimeSandbox::~RuntimeSandbox() {
   LibraryNotify(6, nullptr, 0);
   SetWindowPlatform(previous_platform_);
   SetRuntimeHost(previous_host_);
+  // Every test ends with the value heap as it found it: a text a read, a
+  // command or a routine left unreleased fails the run here.
+  if (ValueHeapLiveBlocks() != heap_at_start_) {
+    std::fprintf(stderr, "value heap: %zu blocks at the start, %zu at the end\n", heap_at_start_,
+                 ValueHeapLiveBlocks());
+    std::abort();
+  }
 }
 
 namespace {

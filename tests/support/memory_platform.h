@@ -98,6 +98,7 @@ class RuntimeSandbox {
   RecordingHost host;
 
  private:
+  size_t heap_at_start_;
   WindowPlatform* previous_platform_;
   RuntimeHost* previous_host_;
 };
