@@ -16,4 +16,4 @@ if [ ! -f "$programs" ]; then
   exit 1
 fi
 mapfile -t paths <"$programs"
-exec scripts/wine-run build/windows/bench/startup_bench.exe "${paths[0]}" "${paths[1]}" "${1:-15}"
+exec scripts/wine-run build/windows/bench/startup_bench.exe "${paths[0]}" "${paths[1]}" "${paths[2]}" "${1:-15}"

@@ -1,16 +1,34 @@
 // The yardstick of the start-up benchmark: the least a Win32 program with a
 // window does, one edit box in a fixed frame, built with the same compiler,
 // flags and static runtime as the calculator.
+//
+// Built a second time with BARE_WINDOW_WITH_PROGRAM_LIBRARIES, it also loads
+// the system libraries the calculator links (common controls, shell,
+// advapi) and shows one Chinese character in the default GUI font: what
+// start-up costs before any of the calculator's own work, for telling the
+// two apart.
 #include <windows.h>
+
+#ifdef BARE_WINDOW_WITH_PROGRAM_LIBRARIES
+#include <commctrl.h>
+#include <shellapi.h>
+#endif
 
 namespace {
 
 LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
-    case WM_CREATE:
-      CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 8, 8,
-                      108, 24, window, nullptr, nullptr, nullptr);
+    case WM_CREATE: {
+      HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+                                  8, 8, 108, 24, window, nullptr, nullptr, nullptr);
+#ifdef BARE_WINDOW_WITH_PROGRAM_LIBRARIES
+      SendMessageW(edit, WM_SETFONT, WPARAM(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+      SetWindowTextW(edit, L"\x5BF9");  // 对
+#else
+      (void)edit;
+#endif
       return 0;
+    }
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -21,6 +39,14 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+#ifdef BARE_WINDOW_WITH_PROGRAM_LIBRARIES
+  InitCommonControls();
+  // Referenced, never called: the shell and advapi load with the program.
+  volatile auto shell = &ShellExecuteW;
+  volatile auto registry = &RegOpenKeyExW;
+  (void)shell;
+  (void)registry;
+#endif
   WNDCLASSW bare{};
   bare.lpfnWndProc = BareProc;
   bare.hInstance = instance;

@@ -1,14 +1,16 @@
 // Start-up, size, memory and keystroke latency of the built program, each
 // printed beside its goal. Not a test: it measures and reports.
 //
-//   startup_bench.exe PROGRAM BARE_WINDOW [RUNS]
+//   startup_bench.exe PROGRAM BARE_WINDOW BARE_WINDOW_WITH_LIBRARIES [RUNS]
 //
 // Start-up is the time from CreateProcess to the painted, idle main window:
 // the window is visible, the program has handled everything posted to it
 // (the driver's Settle) and no window of it has anything left to paint. The
 // same is measured for a bare window holding one edit box, in alternating
 // runs of the same session, and the figure is the ratio of the medians, so
-// that what Wine itself costs cancels out.
+// that what Wine itself costs cancels out. The bare window built with the
+// program's system libraries and font tells how much of the difference is
+// theirs.
 #include <windows.h>
 #include <psapi.h>
 
@@ -49,12 +51,16 @@ struct Subject {
   SIZE_T peak_working_set = 0;
 };
 
+// Everything posted handled, then every window painted: a paint message
+// comes only once the queue holds nothing else.
 bool WaitPainted(driver::Program& program, HWND window) {
-  for (int i = 0; i < 10000; ++i) {
-    if (!program.Settle()) return false;
-    if (!program.PaintPending(window)) return true;
+  if (!program.Settle()) return false;
+  const double give_up = Now() + 10000;
+  while (program.PaintPending(window)) {
+    if (Now() > give_up) return false;
+    Sleep(0);
   }
-  return false;
+  return true;
 }
 
 void NotePeak(Subject& subject, driver::Program& program) {
@@ -111,13 +117,14 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    fprintf(stderr, "usage: startup_bench PROGRAM BARE_WINDOW [RUNS]\n");
+  if (argc < 4) {
+    fprintf(stderr, "usage: startup_bench PROGRAM BARE_WINDOW BARE_WINDOW_WITH_LIBRARIES [RUNS]\n");
     return 2;
   }
-  const int runs = argc > 3 ? atoi(argv[3]) : 15;
+  const int runs = argc > 4 ? atoi(argv[4]) : 15;
   Subject subjects[] = {{"program", argv[1], kMainCaption, {}, {}, 0},
-                        {"bare window", argv[2], L"Bare window", {}, {}, 0}};
+                        {"bare window", argv[2], L"Bare window", {}, {}, 0},
+                        {"bare window with the program's libraries", argv[3], L"Bare window", {}, {}, 0}};
 
   // One start of each first, unmeasured: Wine maps its libraries once.
   for (Subject& subject : subjects) {
@@ -134,6 +141,7 @@ int main(int argc, char** argv) {
   const double exe_bytes = double(uint64_t(file.nFileSizeHigh) << 32 | file.nFileSizeLow);
 
   const double program_ms = Median(subjects[0].startup_ms), bare_ms = Median(subjects[1].startup_ms);
+  const double libraries_ms = Median(subjects[2].startup_ms);
   const double ratio = program_ms / bare_ms;
   const double program_ws = MiB(double(subjects[0].peak_working_set));
   const double bare_ws = MiB(double(subjects[1].peak_working_set));
@@ -142,12 +150,16 @@ int main(int argc, char** argv) {
   printf("  program          %8.1f ms\n", program_ms);
   printf("  bare window      %8.1f ms\n", bare_ms);
   printf("  ratio            %8.2f      goal <= 1.20  %s\n", ratio, Verdict(ratio <= 1.2));
+  printf("  bare window with the program's libraries and font %8.1f ms: ratio %.2f\n", libraries_ms,
+         program_ms / libraries_ms);
   printf("Executable size    %8.0f bytes (%.2f MiB)  goal <= 1 MiB  %s\n", exe_bytes, MiB(exe_bytes),
          Verdict(exe_bytes <= 1024.0 * 1024.0));
   printf("Peak working set   %8.1f MiB  goal <= 10 MiB  %s\n", program_ws, Verdict(program_ws <= 10.0));
   printf("  bare window      %8.1f MiB  (what the same measure gives for a program of no size:\n", bare_ws);
   printf("                              under Wine it counts Wine's own libraries)\n");
   printf("  program less bare%8.1f MiB\n", program_ws - bare_ws);
+  printf("  bare window with the program's libraries and font %.1f MiB\n",
+         MiB(double(subjects[2].peak_working_set)));
   printf("Keystroke to repainted window (median of %zu, posted WM_CHAR to the diagonal box; no goal)\n",
          subjects[0].keystroke_ms.size());
   printf("  program          %8.2f ms\n", Median(subjects[0].keystroke_ms));
