@@ -106,6 +106,7 @@ class Session {
     const std::string sizes = Sizes();
     if (item >= 0) {
       REQUIRE(calculator_.Choose("边框组合", item));
+      CHECK(driver::ComboSelection(calculator_.Unit("边框组合")) == item);
     } else {
       REQUIRE(calculator_.Replace("边框组合", typed));
       CHECK(calculator_.Text("边框组合") == driver::Utf8(typed));
