@@ -214,6 +214,14 @@ bool Program::Start(const std::string& path, const std::wstring& arguments) {
   return true;
 }
 
+std::string Program::Ended() const {
+  DWORD code = 0;
+  if (Running() || !GetExitCodeProcess(process_, &code)) return "";
+  char text[64];
+  snprintf(text, sizeof text, "; the program ended with exit code 0x%08lX", code);
+  return text;
+}
+
 bool Program::Running() const {
   return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
@@ -243,7 +251,7 @@ HWND Program::WaitForWindow(const std::wstring& caption, DWORD timeout_ms) {
       }
     }
     if (!Running() || Elapsed(start) > timeout_ms) {
-      Fail("no window \"" + Utf8(caption) + "\" appeared");
+      Fail("no window \"" + Utf8(caption) + "\" appeared" + Ended());
       return nullptr;
     }
     Sleep(1);
@@ -261,7 +269,7 @@ HWND Program::WaitForWindowOfClass(const std::wstring& class_name, DWORD timeout
       return find.found;
     }
     if (!Running() || Elapsed(start) > timeout_ms) {
-      Fail("no window of class " + Utf8(class_name) + " appeared");
+      Fail("no window of class " + Utf8(class_name) + " appeared" + Ended());
       return nullptr;
     }
     Sleep(10);
@@ -304,10 +312,14 @@ bool Program::SettlePainted(HWND top, DWORD timeout_ms) {
   for (;;) {
     if (!Settle(timeout_ms)) return false;
     if (!PaintPending(top)) {
-      // The drawing reaches the screen when the thread next waits for input.
+      // The drawing reaches the screen when the thread next waits for input:
+      // give it time to, and wake it once more.
       DWORD_PTR ignored;
-      Ask(top, WM_NULL, 0, 0, ignored, timeout_ms);
-      Sleep(50);
+      for (int round = 0; round < 2; ++round) {
+        Sleep(20);
+        Ask(top, WM_NULL, 0, 0, ignored, timeout_ms);
+      }
+      Sleep(30);
       return true;
     }
     if (Elapsed(start) > timeout_ms) return Fail("the window did not finish painting");
@@ -398,6 +410,37 @@ bool Program::Activate(HWND top, DWORD timeout_ms) {
   }
 }
 
+namespace {
+
+bool CopyFromScreen(int left, int top, int width, int height, std::vector<uint32_t>& pixels) {
+  pixels.assign(size_t(width) * size_t(height), 0);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // top-down
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, dib);
+  bool ok = BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY) != 0;
+  GdiFlush();
+  if (ok) {
+    const uint32_t* source = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xFFFFFF;
+  }
+  SelectObject(memory, old);
+  DeleteObject(dib);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return ok;
+}
+
+}  // namespace
+
 bool Program::CaptureClient(HWND top, Image& image) {
   // Tests run side by side on one display: lift the window above the others
   // while its pixels are read.
@@ -412,31 +455,18 @@ bool Program::CaptureClient(HWND top, Image& image) {
     image.top = origin.y;
     image.width = client.right;
     image.height = client.bottom;
-    image.pixels.assign(size_t(image.width) * size_t(image.height), 0);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = image.width;
-    format.bmiHeader.biHeight = -image.height;  // top-down
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    ok = BitBlt(memory, 0, 0, image.width, image.height, screen, origin.x, origin.y, SRCCOPY) != 0;
-    GdiFlush();
-    if (ok) {
-      const uint32_t* source = static_cast<const uint32_t*>(bits);
-      for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = source[i] & 0xFFFFFF;
-    } else {
-      Fail("BitBlt from the screen failed");
+    // Under Wine a window's drawing reaches the screen when its thread next
+    // waits for input, and the display server takes it a moment later: read
+    // the screen until two readings agree.
+    std::vector<uint32_t> again;
+    ok = CopyFromScreen(origin.x, origin.y, image.width, image.height, image.pixels);
+    for (int tries = 0; ok && tries < 40; ++tries) {
+      Sleep(25);
+      ok = CopyFromScreen(origin.x, origin.y, image.width, image.height, again);
+      if (again == image.pixels) break;
+      image.pixels.swap(again);
     }
-    SelectObject(memory, old);
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    if (!ok) Fail("BitBlt from the screen failed");
   }
   SetWindowPos(top, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return ok;

@@ -134,6 +134,8 @@ class Program {
   bool HoldModifiers(bool shift, bool ctrl);
   void ReleaseModifiers();
   bool Fail(const std::string& what);
+  // "; the program ended with exit code ..." once it has ended, else "".
+  std::string Ended() const;
 
   HANDLE process_ = nullptr;
   DWORD process_id_ = 0;

@@ -79,6 +79,8 @@ TEST_CASE("a broken window definition ends in the runtime-error report and exit 
     REQUIRE(icon);
     driver::Image image;
     REQUIRE_MESSAGE(program.CaptureClient(box, image), program.Error());
+    // Kept beside the test, to look at when the row fails.
+    driver::SaveBmp(image, "runtime_error_report_test.bmp");
     CHECK(RedPixels(image, driver::RectIn(icon, box)) > 20);
 
     // A sent WM_COMMAND would wait on the box's own loop: post it.
