@@ -1,7 +1,10 @@
+#include <cstring>
 #include <iterator>
 
+#include "form_runtime/constant_range.h"
 #include "form_runtime/exit_routines.h"
 #include "form_runtime/runtime_operations.h"
+#include "form_runtime/value_heap.h"
 
 namespace {
 using Service = ServiceWord (*)(ServiceWord, ServiceWord, ServiceWord, ServiceWord);
@@ -10,8 +13,17 @@ using Service = ServiceWord (*)(ServiceWord, ServiceWord, ServiceWord, ServiceWo
 // does when there is nothing for them to work on.
 ServiceWord FindNextFile(ServiceWord, ServiceWord, ServiceWord, ServiceWord) { return 0; }  // no match
 ServiceWord CloseFileSearch(ServiceWord, ServiceWord, ServiceWord, ServiceWord) { return 0; }
-// No array lies in the constant area of this program, so every array is writable as it is.
-ServiceWord MakeArrayWritable(ServiceWord array, ServiceWord, ServiceWord, ServiceWord) { return array; }
+// An array stored in the constant area is copied into a heap block before it
+// may be written; its length is not known here, so the copy takes what the
+// area holds from the array on. Any other array is writable as it is.
+ServiceWord MakeArrayWritable(ServiceWord array, ServiceWord, ServiceWord, ServiceWord) {
+  const void* stored = reinterpret_cast<const void*>(array);
+  if (!InConstantRange(stored)) return array;
+  size_t bytes = ConstantRangeBytesFrom(stored);
+  void* copy = ValueHeapAlloc(bytes);
+  std::memcpy(copy, stored, bytes);
+  return reinterpret_cast<ServiceWord>(copy);
+}
 ServiceWord RegisterExitRoutineService(ServiceWord routine, ServiceWord, ServiceWord, ServiceWord) {
   RegisterExitRoutine(reinterpret_cast<ExitRoutine>(routine));
   return 0;

@@ -2,18 +2,22 @@
 // the runtime errors that end it early.
 #include <doctest/doctest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "calculator/floating_point_environment.h"
 #include "form_runtime/exit_routines.h"
 #include "form_runtime/form_data.h"
+#include "form_runtime/property_access.h"
 #include "form_runtime/runtime_app.h"
 #include "form_runtime/runtime_error.h"
 #include "form_runtime/runtime_operations.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
+#include "runtime_interface/constant_area.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
 
@@ -132,4 +136,26 @@ TEST_CASE("the error report's text, line by line") {
     INFO(std::string(r.text));
     CHECK(Utf8FromGbk(RuntimeErrorReport(Gbk(r.message), r.number, r.w, r.u)) == r.text);
   }
+}
+
+TEST_CASE("the runtime services by number") {
+  LoadedMainWindow w;
+  int before = ExitRoutineCount();
+  CHECK(CallRuntimeService(3, reinterpret_cast<ServiceWord>(&CountEnd), 0, 0, 0) == 0);
+  CHECK(CallRuntimeService(3, reinterpret_cast<ServiceWord>(&CountEnd), 0, 0, 0) == 0);
+  CHECK(ExitRoutineCount() == before + 1);
+  CHECK(CallRuntimeService(7, 1, 2, 3, 4) == 0);  // no such service
+  CHECK(CallRuntimeService(-1, 0, 0, 0, 0) == 0);
+
+  // An array in the constant area comes back as a writable copy; any other as it is.
+  // (The area is packed: its doubles are reached through byte addresses.)
+  const char* stored = reinterpret_cast<const char*>(&kConstantArea) + offsetof(ConstantArea, far_viewing_angle);
+  ServiceWord copy = CallRuntimeService(2, reinterpret_cast<ServiceWord>(stored), 0, 0, 0);
+  REQUIRE(copy != reinterpret_cast<ServiceWord>(stored));
+  double value, expected = kConstantArea.far_viewing_angle;
+  std::memcpy(&value, reinterpret_cast<const void*>(copy), sizeof value);
+  CHECK(value == expected);
+  FreeValue(reinterpret_cast<void*>(copy));
+  double own = 1.5;
+  CHECK(CallRuntimeService(2, reinterpret_cast<ServiceWord>(&own), 0, 0, 0) == reinterpret_cast<ServiceWord>(&own));
 }
