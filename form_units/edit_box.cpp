@@ -1,5 +1,6 @@
 #include "form_units/edit_box.h"
 
+#include "form_units/keyboard_handling.h"
 #include "form_units/settings_reader.h"
 #include "form_units/support_library.h"
 #include "runtime_interface/identifiers.h"
@@ -63,6 +64,6 @@ void EditBox::ControlTextChanged() {
 }
 
 bool EditBox::ClaimsKey(int32_t key_code) const {
-  constexpr int32_t kEnter = 13;
-  return key_code == kEnter && settings_.multi_line && settings_.input_mode != 1;
+  constexpr int32_t kReadOnly = 1;
+  return key_code == kKeyEnter && settings_.multi_line && settings_.input_mode != kReadOnly;
 }
