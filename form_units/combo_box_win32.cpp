@@ -37,7 +37,14 @@ class ComboBoxControl final : public UnitControl {
     HWND h = Handle();
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     LRESULT row = SendMessageW(h, CB_GETITEMHEIGHT, 0, 0);
-    if (row != CB_ERR) SendMessageW(h, CB_SETITEMHEIGHT, 0, row + s.extra_item_height);
+    if (row != CB_ERR && SendMessageW(h, CB_SETITEMHEIGHT, 0, row + s.extra_item_height) == CB_ERR) {
+      // Wine takes list-row heights only from owner-drawn boxes through the
+      // combo box; its list itself takes them.
+      COMBOBOXINFO info{};
+      info.cbSize = sizeof info;
+      if (GetComboBoxInfo(h, &info) && info.hwndList)
+        SendMessageW(info.hwndList, LB_SETITEMHEIGHT, 0, row + s.extra_item_height);
+    }
     SendMessageW(h, CB_LIMITTEXT, WPARAM(s.maximum_length > 0 ? s.maximum_length : 0), 0);
     for (size_t i = 0; i < s.items.size(); ++i) {
       LRESULT at = SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromGbk(s.items[i]).c_str()));

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "tests/windows/driver/calculator_window.h"
-#include "tests/windows/runtime/wine_difference.h"
 
 namespace {
 
@@ -228,9 +227,7 @@ TEST_CASE("the combo boxes hold their items in stored order with their selection
     CHECK(calculator.Text(row.unit) == std::string(row.field));
     DWORD_PTR row_height = 0;
     SendMessageTimeoutW(combo, CB_GETITEMHEIGHT, 0, 0, SMTO_NORMAL, 5000, &row_height);
-    CHECK_WINDOWS_VALUE(int(row_height) == system_row + 1,
-                        "a combo box that is not owner-drawn refuses CB_SETITEMHEIGHT for its list rows (CB_ERR), "
-                        "so they keep the system's height");
+    CHECK(int(row_height) == system_row + 1);
 
     // Dropped down, the list opens below the field, within the 160 pixels
     // of field and list together, with room for every item.

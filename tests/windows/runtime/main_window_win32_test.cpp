@@ -242,8 +242,7 @@ TEST_CASE("the combo boxes open their lists within 160 pixels, rows one pixel ta
     SendMessageW(plain, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     LRESULT system_row = SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0);
     DestroyWindow(plain);
-    CHECK_WINDOWS_VALUE(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) == system_row + 1,
-                        "CB_SETITEMHEIGHT sets list rows of owner-drawn boxes only; they stay the system's");
+    CHECK(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) == system_row + 1);
     CHECK((GetWindowLongPtrW(combo, GWL_STYLE) & 3) == CBS_DROPDOWN);
     CHECK((GetWindowLongPtrW(combo, GWL_STYLE) & CBS_SORT) == 0);
   }
