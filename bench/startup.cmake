@@ -6,7 +6,7 @@ target_link_libraries(startup_bare_window PRIVATE calc_options)
 target_link_options(startup_bare_window PRIVATE -municode)
 add_executable(startup_bare_window_libraries WIN32 startup_bare_window.cpp)
 target_compile_definitions(startup_bare_window_libraries PRIVATE BARE_WINDOW_WITH_PROGRAM_LIBRARIES)
-target_link_libraries(startup_bare_window_libraries PRIVATE calc_options comctl32 shell32 advapi32 gdi32)
+target_link_libraries(startup_bare_window_libraries PRIVATE calc_options shell32 advapi32 gdi32)
 target_link_options(startup_bare_window_libraries PRIVATE -municode)
 
 add_executable(startup_bench startup_bench.cpp)

@@ -3,14 +3,13 @@
 // flags and static runtime as the calculator.
 //
 // Built a second time with BARE_WINDOW_WITH_PROGRAM_LIBRARIES, it also loads
-// the system libraries the calculator links (common controls, shell,
-// advapi) and shows one Chinese character in the default GUI font: what
+// the system libraries the calculator links (shell, advapi, GDI) and shows
+// one Chinese character in the default GUI font: what
 // start-up costs before any of the calculator's own work, for telling the
 // two apart.
 #include <windows.h>
 
 #ifdef BARE_WINDOW_WITH_PROGRAM_LIBRARIES
-#include <commctrl.h>
 #include <shellapi.h>
 #endif
 
@@ -40,7 +39,6 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 #ifdef BARE_WINDOW_WITH_PROGRAM_LIBRARIES
-  InitCommonControls();
   // Referenced, never called: the shell and advapi load with the program.
   volatile auto shell = &ShellExecuteW;
   volatile auto registry = &RegOpenKeyExW;

@@ -1,6 +1,6 @@
 #include "form_units/unit_control_win32.h"
 
-#include <commctrl.h>
+#include <unordered_map>
 
 #include "form_runtime/runtime_operations.h"
 #include "form_runtime/win32/gbk_text_win32.h"
@@ -10,10 +10,23 @@
 #include "form_units/support_library.h"
 
 namespace {
-// The property that ties a window handle to its unit's control.
-constexpr wchar_t kControlProperty[] = L"FormUnitControl";
-constexpr UINT_PTR kSubclassId = 1;
 constexpr int32_t kThinBlackBorder = 5;
+
+// Which unit's control each window belongs to: the unit's own window and the
+// windows the system made inside it. Every message to a unit's window looks
+// its control up here, so the table is the process's own; a window property
+// would be asked of the window system at each message (under Wine a round
+// trip to its server, some 5 microseconds, hundreds of times at start-up).
+// Only the GUI thread makes, destroys and looks up these windows.
+std::unordered_map<HWND, UnitControl*>& Controls() {
+  static std::unordered_map<HWND, UnitControl*> controls;
+  return controls;
+}
+
+UnitControl* ControlFor(HWND hwnd) {
+  auto found = Controls().find(hwnd);
+  return found == Controls().end() ? nullptr : found->second;
+}
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
@@ -74,25 +87,26 @@ UnitControl::~UnitControl() { Detach(); }
 
 void UnitControl::Attach(HWND hwnd) {
   hwnd_ = hwnd;
-  SetPropW(hwnd, kControlProperty, this);
+  Controls()[hwnd] = this;
 }
 
 void UnitControl::AdoptInnerWindow(HWND inner) {
   if (!inner || inner == hwnd_) return;
-  SetPropW(inner, kControlProperty, this);
+  Controls()[inner] = this;
   inner_.push_back(inner);
 }
 
 void UnitControl::Detach() {
   for (HWND inner : inner_)
-    if (IsWindow(inner) && GetPropW(inner, kControlProperty) == this) RemovePropW(inner, kControlProperty);
+    if (ControlFor(inner) == this) Controls().erase(inner);
   inner_.clear();
   if (!hwnd_) return;
-  if (IsWindow(hwnd_)) {
-    if (subclassed_) RemoveWindowSubclass(hwnd_, SubclassProc, kSubclassId);
-    RemovePropW(hwnd_, kControlProperty);
-  }
-  subclassed_ = false;
+  // The system control's own procedure again, unless another took our place.
+  if (system_proc_ && IsWindow(hwnd_) &&
+      GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SubclassProc))
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system_proc_));
+  if (ControlFor(hwnd_) == this) Controls().erase(hwnd_);
+  system_proc_ = nullptr;
   hwnd_ = nullptr;
 }
 
@@ -131,8 +145,12 @@ bool UnitControl::CreateSystemControl(const wchar_t* cls, DWORD style, DWORD ex_
                               Instance(), nullptr);
   if (!hwnd) return false;
   Attach(hwnd);
-  subclassed_ = SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
-  if (!subclassed_) {
+  // Subclassed by its window procedure: ours sees each message first and
+  // passes on what the kind leaves to the control's own.
+  system_proc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+  if (!system_proc_) {
+    Controls().erase(hwnd);
     DestroyWindow(hwnd);
     hwnd_ = nullptr;
     return false;
@@ -141,7 +159,7 @@ bool UnitControl::CreateSystemControl(const wchar_t* cls, DWORD style, DWORD ex_
 }
 
 LRESULT UnitControl::Default(UINT msg, WPARAM wp, LPARAM lp) {
-  if (subclassed_) return DefSubclassProc(hwnd_, msg, wp, lp);
+  if (system_proc_) return CallWindowProcW(system_proc_, hwnd_, msg, wp, lp);
   return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
@@ -150,17 +168,19 @@ LRESULT CALLBACK UnitControl::OwnClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARA
     auto* self = static_cast<UnitControl*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
     if (self) self->Attach(hwnd);
   }
-  auto* control = static_cast<UnitControl*>(GetPropW(hwnd, kControlProperty));
+  UnitControl* control = ControlFor(hwnd);
   // Before WM_NCCREATE (a top-level window's WM_GETMINMAXINFO) and after the
   // unit let go, the window is nobody's.
   if (!control || control->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
   return Route(control, msg, wp, lp);
 }
 
-LRESULT CALLBACK UnitControl::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-  auto* control = reinterpret_cast<UnitControl*>(ref);
-  if (control->hwnd_ != hwnd) return DefSubclassProc(hwnd, msg, wp, lp);
-  return Route(control, msg, wp, lp);
+LRESULT CALLBACK UnitControl::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  UnitControl* control = ControlFor(hwnd);
+  if (control && control->hwnd_ == hwnd && control->system_proc_) return Route(control, msg, wp, lp);
+  // A control that let go of its window restores the system's procedure;
+  // should a message still come this way, it goes to that of the class.
+  return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC)), hwnd, msg, wp, lp);
 }
 
 LRESULT UnitControl::Route(UnitControl* control, UINT msg, WPARAM wp, LPARAM lp) {
@@ -238,7 +258,7 @@ void UnitControl::Enable(bool enabled) {
 
 UnitControl* UnitControlOf(HWND hwnd) {
   while (hwnd) {
-    if (auto* c = static_cast<UnitControl*>(GetPropW(hwnd, kControlProperty))) return c;
+    if (UnitControl* c = ControlFor(hwnd)) return c;
     if (!(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD)) return nullptr;
     hwnd = GetParent(hwnd);
   }

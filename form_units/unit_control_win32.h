@@ -75,7 +75,7 @@ class UnitControl : public Control {
 
  private:
   static LRESULT CALLBACK OwnClassProc(HWND, UINT, WPARAM, LPARAM);
-  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT Route(UnitControl* control, UINT msg, WPARAM wp, LPARAM lp);
   void Attach(HWND hwnd);
   void Detach();
@@ -83,7 +83,7 @@ class UnitControl : public Control {
 
   Unit& unit_;
   HWND hwnd_ = nullptr;
-  bool subclassed_ = false;
+  WNDPROC system_proc_ = nullptr;  // a system control's own procedure, once subclassed
   std::vector<HWND> inner_;
 };
 
