@@ -61,8 +61,7 @@ FrameStyles WindowFrame(const WindowSettings& s) {
   return f;
 }
 
-HICON IconOf(const std::string& ico, int32_t width) {
-  std::optional<IconImage> image = ChooseIconImage(ico, width);
+HICON IconOf(const std::string& ico, const std::optional<IconImage>& image) {
   if (!image) return nullptr;
   auto* bits = reinterpret_cast<PBYTE>(const_cast<char*>(ico.data())) + image->offset;
   return CreateIconFromResourceEx(bits, DWORD(image->size), TRUE, 0x00030000, image->width, image->height,
@@ -104,8 +103,11 @@ class WindowControl final : public UnitControl {
     if (got.right - got.left != r.width || got.bottom - got.top != r.height)
       SetWindowPos(h, nullptr, 0, 0, r.width, r.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    large_icon_ = IconOf(s.icon, 32);
-    small_icon_ = IconOf(s.icon, 16);
+    const std::optional<IconImage> large = ChooseIconImage(s.icon, 32), small = ChooseIconImage(s.icon, 16);
+    large_icon_ = IconOf(s.icon, large);
+    // One image chosen for both (AppIcon has a single 128 x 128 image) is
+    // made into one icon that serves as both, rather than into two alike.
+    small_icon_ = small == large ? large_icon_ : IconOf(s.icon, small);
     if (large_icon_) SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
     if (small_icon_) SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
