@@ -152,10 +152,6 @@ std::vector<Step> MakeSteps(Marks& marks) {
       marks.paste = steps.size();
       edit(Paste(kDiagonalBox, LongPaste()));
       edit(Clear(kDiagonalBox));
-      // The edit control keeps the deleted text for its undo until the
-      // next edit replaces it.
-      edit(Type(kDiagonalBox, L'1'));
-      edit(Backspace(kDiagonalBox));
       marks.after_paste = steps.size();
     }
     if (keystroke > 0 && keystroke % kListChangeEvery == 0) {
@@ -524,10 +520,13 @@ TEST_CASE("10,000 keystrokes, a paste of 100,000 characters and list changes: re
   }
   CHECK_MESSAGE(after.user <= warmed.user + 2,
                 "USER objects: " << warmed.user << " after the warm-up, " << after.user << " after the soak");
-  // Memory over the 10,000 keystrokes, without the long paste: the edit
-  // control keeps the buffer it grew for 100,000 characters, and Wine's keeps
-  // the deleted text for its undo, which is the edit control's and no loss.
-  // A text or a GDI object lost per keystroke would be thousands of them.
+  // Memory over the 10,000 keystrokes, each half on its own, so the long
+  // paste is left out: the edit control keeps the buffers it grew for
+  // 100,000 characters (Wine's gives some of them back only thousands of
+  // steps later), which is no loss. A text or a GDI object lost per
+  // keystroke would be thousands of them: in a trial, a brush lost per label
+  // paint and the diagonal's text lost per read grew the private memory by
+  // 2.4 MiB over the first half.
   const double first_half = before_paste.private_mib - warmed.private_mib;
   const double second_half = after.private_mib - after_paste.private_mib;
   CHECK_MESSAGE(first_half <= 0.25, "private memory grew by " << first_half << " MiB before the paste");
