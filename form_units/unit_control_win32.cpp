@@ -17,10 +17,12 @@ constexpr int32_t kThinBlackBorder = 5;
 // its control up here, so the table is the process's own; a window property
 // would be asked of the window system at each message (under Wine a round
 // trip to its server, some 5 microseconds, hundreds of times at start-up).
-// Only the GUI thread makes, destroys and looks up these windows.
+// Only the GUI thread makes, destroys and looks up these windows. Never
+// destroyed: a unit that outlives the process's static objects at its exit
+// still finds the table when its control lets go.
 std::unordered_map<HWND, UnitControl*>& Controls() {
-  static std::unordered_map<HWND, UnitControl*> controls;
-  return controls;
+  static auto* controls = new std::unordered_map<HWND, UnitControl*>;
+  return *controls;
 }
 
 UnitControl* ControlFor(HWND hwnd) {
