@@ -31,16 +31,36 @@ struct DigitGatherer {
   }
 };
 
-// The exponent after its letter, when one is there: its value clamped to
-// ±(kLargestExponent + 1), or 0 when the letter starts no exponent.
-int32_t ReadExponent(const unsigned char* p) {
+// A place beyond ±kLargestExponent counts as ±(kLargestExponent + 1): beyond
+// a double's range either way, and small for the engine's arithmetic.
+int64_t ClampPlace(int64_t place) {
+  if (place > kLargestExponent) return kLargestExponent + 1;
+  if (place < -kLargestExponent) return -(kLargestExponent + 1);
+  return place;
+}
+
+// The place of the number's first significant digit: `place`, where the
+// mantissa alone puts it, moved by the exponent at `p` when one is there, and
+// clamped. The clamp comes after the move: a long run of zeros and the
+// exponent that undoes it ("1" and 6000 zeros, "e-6000") make a number in
+// range. Seen in the exponent's direction the place only grows with each
+// digit, so the digits are taken while the place is still at or below the
+// limit and looked at without effect after that: no overflow, one step per
+// digit. |place| is at most the text's length (an x86-64 address space holds
+// under 2^57 bytes), so `room` and ten times it stay inside int64.
+int64_t MovedPlace(const unsigned char* p, int64_t place) {
+  if (!IsExponentLetter(*p)) return ClampPlace(place);
+  ++p;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
-  int32_t value = 0;
+  int64_t start = negative ? -place : place;
+  int64_t room = kLargestExponent - start;
+  int64_t moved = 0;
+  // No digit after the letter: no exponent, and a move of 0 is just that.
   for (; IsDigit(*p); ++p)
-    if (value <= kLargestExponent) value = value * 10 + (*p - '0');
-  if (value > kLargestExponent) value = kLargestExponent + 1;
-  return negative ? -value : value;
+    if (moved <= room) moved = moved * 10 + (*p - '0');
+  int64_t reached = start + moved;
+  return ClampPlace(negative ? -reached : reached);
 }
 }  // namespace
 
@@ -61,18 +81,16 @@ double ParseLeadingNumber(const char* text) {
     fraction_digits = p - fraction_start;
   }
   if (!has_integer_digits && fraction_digits == 0) return 0.0;
-  const unsigned char* mantissa_end = p;
-
-  int32_t exponent = IsExponentLetter(*p) ? ReadExponent(p + 1) : 0;
   if (!digits.first) return negative ? -0.0 : 0.0;
 
+  int64_t place = MovedPlace(p, digits.significant - 1 - fraction_digits);
   DecimalSignificand d;
   d.first = digits.first;
-  d.last = reinterpret_cast<const char*>(mantissa_end);
+  d.last = reinterpret_cast<const char*>(p);
   d.leading = digits.leading;
   d.leading_count = digits.leading_count;
   d.more_nonzero = digits.more_nonzero;
-  d.exponent = digits.significant - digits.leading_count - fraction_digits + exponent;
+  d.exponent = place - (digits.leading_count - 1);
   double magnitude = NearestDouble(d);
   return negative ? -magnitude : magnitude;
 }

@@ -15,13 +15,15 @@
 // a minus sign. Time and memory are linear in the text: however many digits,
 // only the first kExactComparisonDigits can decide a rounding.
 //
-// Limits: kLargestExponent (5200): the digits of an exponent are read up to
-// this; a larger exponent counts as 5201, beyond the range of a double either
-// way.
+// Limits: kLargestExponent (5200): the place of the number's first
+// significant digit, where the mantissa puts it and the exponent moves it, is
+// worked out up to this; a place further out either way counts as 5201 or
+// -5201, beyond the range of a double. The exponent alone is never clamped, as
+// the mantissa's digits may carry what it takes back.
 //
 // Examples: "  -12.5e1x" gives -125; "1,5" gives 1; "1e+" gives 1; "-" gives
 // +0; "1e-310" gives the subnormal of bits 0x000012688B70E62B; "0.5e99999999999999"
-// gives +infinity.
+// gives +infinity; "1" and 6000 zeros, then "e-6000", gives 1.
 #pragma once
 #include <cstdint>
 

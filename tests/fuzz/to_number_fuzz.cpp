@@ -78,9 +78,12 @@ Leading ReadLeading(const char* p) {
     bool negative_exponent = false;
     if (*r == '+' || *r == '-') negative_exponent = *r++ == '-';
     if (digit(*r)) {
+      // Held far beyond any input's length, so no run of mantissa digits can
+      // bring a held exponent back into range.
+      constexpr long long kHeld = 1000000000000ll;
       while (digit(*r)) {
         exponent = exponent * 10 + (*r++ - '0');
-        if (exponent > 5201) exponent = 5201;  // the digits past 5200 count as 5201
+        if (exponent > kHeld) exponent = kHeld;
       }
       if (negative_exponent) exponent = -exponent;
     }

@@ -52,8 +52,9 @@ TEST_CASE("ToNumber of hostile texts") {
       {"ten megabytes of nines", std::string(kTenMegabytes, '9'), kInf},
       {"ten megabytes of full-width ones", Repeat("\xa3\xb1", kTenMegabytes), kInf},  // １１１…
       {"ten megabytes of zeros after the point", std::string("0.") + std::string(kTenMegabytes, '0') + "1", 0},
-      {"ten megabytes of zeros, then an exponent",
-       std::string("1") + std::string(kTenMegabytes, '0') + "e-10485760", kInf},  // the exponent counts as -5201
+      {"ten megabytes of zeros, then the exponent that undoes them",
+       std::string("1") + std::string(kTenMegabytes, '0') + "e-10485760", 1},
+      {"ten megabytes of zeros in the exponent", std::string("1e") + std::string(kTenMegabytes, '0') + "5", 1e5},
       {"ten megabytes of ideographic spaces, then 5", Repeat("\xa1\xa1", kTenMegabytes) + "5", 5},
       {"ten megabytes of lead bytes", std::string(kTenMegabytes, '\xd4'), 0},
       {"ten megabytes of scrambled bytes after a number", std::string("42") + ScrambledBytes(kTenMegabytes), 42},

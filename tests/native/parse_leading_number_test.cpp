@@ -1,6 +1,6 @@
 // ParseLeadingNumber: its grammar, correct rounding at every boundary a double
 // has (ties, subnormals, overflow), digit strings of any length, and the
-// clamped exponent.
+// clamped place of the number.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -153,8 +153,8 @@ TEST_CASE("ParseLeadingNumber: digit strings of any length") {
       {"a long run of zeros", Repeat('0', 100000), 0.0},
       {"digits of a million", std::string("1") + Repeat('0', 1000000), kInf},
       {"a million digits after the point", std::string("0.") + Repeat('3', 1000000), 1.0 / 3},
-      {"a million zeros, then 25: the exponent still counts as 5201",
-       std::string("0.") + Repeat('0', 1000000) + "25e1000002", 0.0},
+      {"a million zeros, then 25 and the exponent that undoes them",
+       std::string("0.") + Repeat('0', 1000000) + "25e1000002", 25.0},
   };
   for (const Row& row : rows) {
     CAPTURE(row.name);
@@ -162,7 +162,9 @@ TEST_CASE("ParseLeadingNumber: digit strings of any length") {
   }
 }
 
-TEST_CASE("ParseLeadingNumber: the exponent counts up to 5200, then as 5201") {
+TEST_CASE("ParseLeadingNumber: the number's place counts up to 5200, then as 5201") {
+  // The place is the first significant digit's, the exponent included: long
+  // runs of zeros and an exponent that undoes them give a number in range.
   struct Row {
     std::string name, text;
     double expected;
@@ -172,11 +174,24 @@ TEST_CASE("ParseLeadingNumber: the exponent counts up to 5200, then as 5201") {
       {"1e-5200", "1e-5200", 0.0},
       {"-1e999999999999", "-1e999999999999", -kInf},
       {"1e-999999999999", "1e-999999999999", 0.0},
+      {"-0e999999999999", "-0e999999999999", -0.0},
       {"an exponent of a thousand digits", "1e" + Repeat('9', 1000), kInf},
       {"within the limit the digits count in full", std::string("1") + Repeat('0', 5100) + "e-5100", 1.0},
-      // 10^5300 × 10^-5250 would be 1e50; the exponent counts as -5201.
-      {"beyond it the exponent counts as 5201", std::string("1") + Repeat('0', 5300) + "e-5250", 1e99},
-      {"and as -5201 the other way", std::string("0.") + Repeat('0', 5299) + "1e5300", 1e-99},
+      {"zeros beyond the limit, undone by the exponent", std::string("1") + Repeat('0', 5300) + "e-5300", 1.0},
+      {"zeros after the point beyond the limit, more than undone",
+       std::string("0.") + Repeat('0', 5250) + "1e5300", 1e49},
+      {"digits and exponent each beyond the limit", std::string("1") + Repeat('0', 6000) + "e-6000", 1.0},
+      {"leading zeros in the exponent count for nothing",
+       std::string("1") + Repeat('0', 6000) + "e-" + Repeat('0', 6000) + "6000", 1.0},
+      {"a thousand-digit exponent against long digits", std::string("1") + Repeat('0', 6000) + "e-" + Repeat('9', 1000),
+       0.0},
+      // The edges of the doubles, reached only through the exponent's move.
+      {"the largest double", std::string("0.") + Repeat('0', 6000) + "17976931348623157e6309", kMax},
+      {"beyond the overflow threshold", std::string("0.") + Repeat('0', 6000) + "17976931348623159e6309", kInf},
+      {"just above half the smallest subnormal", std::string("0.") + Repeat('0', 6000) + "24703282292062328e5677",
+       kTiny},
+      {"just below half the smallest subnormal", std::string("0.") + Repeat('0', 6000) + "24703282292062327e5677",
+       0.0},
   };
   for (const Row& row : rows) {
     CAPTURE(row.name);
