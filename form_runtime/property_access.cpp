@@ -12,7 +12,11 @@
 
 namespace {
 
-PropertyAccessCounts counts;
+std::vector<PropertyAccess>* access_log = nullptr;
+
+void Record(PropertyAccess::Kind kind, UnitId unit, PropertyIndex index) {
+  if (access_log) access_log->push_back({kind, unit, index});
+}
 
 WindowEntry& EntryOrFail(WindowId window, UnitId unit) {
   WindowEntry* entry = FindWindowEntry(window);
@@ -88,10 +92,10 @@ void WriteCommon(Unit* unit, PropertyIndex index, uint32_t low) {
 
 }  // namespace
 
-PropertyAccessCounts PropertyAccessCount() { return counts; }
+void RecordPropertyAccesses(std::vector<PropertyAccess>* log) { access_log = log; }
 
 uint64_t ReadUnitProperty(WindowId window, UnitId unit, PropertyIndex index, PropertySubIndex) {
-  ++counts.reads;
+  Record(PropertyAccess::kRead, unit, index);
   WindowEntry& entry = EntryOrFail(window, unit);
   const UnitRecord* record = FindUnitRecord(entry, unit);
   if (!record) return 0;  // the program names only units its window holds
@@ -105,7 +109,7 @@ uint64_t ReadUnitProperty(WindowId window, UnitId unit, PropertyIndex index, Pro
 
 void WriteUnitProperty(WindowId window, UnitId unit, PropertyIndex index, PropertySubIndex, uint32_t low,
                        uint32_t high) {
-  ++counts.writes;
+  Record(PropertyAccess::kWrite, unit, index);
   WindowEntry& entry = EntryOrFail(window, unit);
   if (!FindUnitRecord(entry, unit)) return;
   Unit* live = LiveUnit(entry, unit);

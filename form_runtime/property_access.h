@@ -6,6 +6,7 @@
 // fresh copy in the value heap, owned by the caller; an empty text reads as 0.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "runtime_interface/identifiers.h"
 
@@ -15,10 +16,14 @@ void WriteUnitProperty(WindowId window, UnitId unit, PropertyIndex index, Proper
 // Null and every address inside the constant area are ignored.
 void FreeValue(void* value);
 
-// How many reads and writes have been made since the process started; tests
-// and benchmarks compare a routine's run with the calls it should make.
-struct PropertyAccessCounts {
-  uint64_t reads = 0;
-  uint64_t writes = 0;
+// One read or write, by the unit and the property it named.
+struct PropertyAccess {
+  enum Kind : uint8_t { kRead, kWrite } kind;
+  UnitId unit;
+  PropertyIndex index;
+  bool operator==(const PropertyAccess&) const = default;
 };
-PropertyAccessCounts PropertyAccessCount();
+// While a log is set, every read and write is appended to it as it is made,
+// so that tests compare a routine's run with the order its formula needs;
+// nullptr, as at the start, records nothing.
+void RecordPropertyAccesses(std::vector<PropertyAccess>* log);

@@ -3,6 +3,7 @@
 #include "form_runtime/constant_range.h"
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/exit_routines.h"
+#include "form_runtime/property_access.h"
 #include "form_runtime/runtime_operations.h"
 #include "form_runtime/window_table.h"
 
@@ -35,4 +36,5 @@ void ResetRuntimeProcessState() {
   ResetEventDelivery();
   ClearExitRoutines();
   ClearConstantRange();
+  RecordPropertyAccesses(nullptr);
 }

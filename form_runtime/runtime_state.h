@@ -27,6 +27,7 @@ void SetRuntimeEnding();
 // Resets everything above.
 void ResetRuntimeState();
 // Every piece of the runtime's process state back to its start: the state
-// above, the window table, event delivery, the exit list, the constant range.
-// Tests start each case from a fresh process this way.
+// above, the window table, event delivery, the exit list, the constant range,
+// the recording of property accesses. Tests start each case from a fresh
+// process this way.
 void ResetRuntimeProcessState();

@@ -3,8 +3,8 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <vector>
 
-#include "form_runtime/property_access.h"
 #include "form_runtime/value_heap.h"
 #include "tests/support/calculator_window.h"
 #include "tests/support/gbk.h"
@@ -56,13 +56,14 @@ TEST_CASE("each ratio box writes its own distance label") {
       W w;
       if (*r.width) w.WriteText(W::kPictureWidth, 8, r.width);
       size_t blocks = ValueHeapLiveBlocks();
-      PropertyAccessCounts before = PropertyAccessCount();
-      w.Control(t.box).UserEdits(Gbk(r.ratio));
-      PropertyAccessCounts after = PropertyAccessCount();
+      std::vector<PropertyAccess> run = w.AccessesDuring([&] { w.Control(t.box).UserEdits(Gbk(r.ratio)); });
       CHECK(w.Caption(t.label) == std::string(r.shown));
       CHECK(w.Caption(t.other_label).empty());
-      CHECK(after.reads - before.reads == 2);
-      CHECK(after.writes - before.writes == 1);
+      // The width before the ratio, then the one write.
+      const std::vector<PropertyAccess> order = {{PropertyAccess::kRead, W::kPictureWidth, 8},
+                                                 {PropertyAccess::kRead, t.box, 8},
+                                                 {PropertyAccess::kWrite, t.label, 8}};
+      CHECK(run == order);
       CHECK(ValueHeapLiveBlocks() == blocks);
     }
   }

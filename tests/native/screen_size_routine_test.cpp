@@ -2,9 +2,10 @@
 // run on a freshly loaded window, and the order of its reads and writes.
 #include <doctest/doctest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "form_runtime/property_access.h"
 #include "form_runtime/value_heap.h"
 #include "tests/support/calculator_window.h"
 #include "tests/support/gbk.h"
@@ -53,6 +54,43 @@ const Row kRows[] = {
 
 const uint32_t kResultLabels[6] = {W::kPictureWidth, W::kPictureHeight, W::kFrameWidth,
                                    W::kFrameHeight,  W::kNear,          W::kFar};
+
+constexpr PropertyAccess kSelection{PropertyAccess::kRead, W::kRatio, 19};
+constexpr PropertyAccess kDiagonalRead{PropertyAccess::kRead, W::kDiagonal, 8};
+constexpr PropertyAccess kBorderRead{PropertyAccess::kRead, W::kBorder, 9};
+constexpr PropertyAccess kWidthRead{PropertyAccess::kRead, W::kPictureWidth, 8};
+constexpr PropertyAccess kHeightRead{PropertyAccess::kRead, W::kPictureHeight, 8};
+constexpr PropertyAccess kWidthWrite{PropertyAccess::kWrite, W::kPictureWidth, 8};
+constexpr PropertyAccess kHeightWrite{PropertyAccess::kWrite, W::kPictureHeight, 8};
+constexpr PropertyAccess kFrameWidthWrite{PropertyAccess::kWrite, W::kFrameWidth, 8};
+constexpr PropertyAccess kFrameHeightWrite{PropertyAccess::kWrite, W::kFrameHeight, 8};
+constexpr PropertyAccess kNearWrite{PropertyAccess::kWrite, W::kNear, 8};
+constexpr PropertyAccess kFarWrite{PropertyAccess::kWrite, W::kFar, 8};
+
+// A run's reads and writes in their order. First the three tests by the
+// selection they see (-1, 0, 1, 2): each reads the selection anew, and the
+// one that matches reads the diagonal again for the width.
+// clang-format off
+const std::vector<PropertyAccess> kPictureSteps[4] = {
+  {kSelection, kSelection, kSelection},
+  {kSelection, kDiagonalRead, kHeightWrite, kDiagonalRead, kWidthWrite, kSelection, kSelection},
+  {kSelection, kSelection, kDiagonalRead, kHeightWrite, kDiagonalRead, kWidthWrite, kSelection},
+  {kSelection, kSelection, kSelection, kDiagonalRead, kHeightWrite, kDiagonalRead, kWidthWrite},
+};
+// Then in every run the frame width and height, each side read before the
+// border, and the near and far distances: 11 reads and 6 writes in all, 9
+// and 4 when no test matches.
+const PropertyAccess kFrameAndDistances[] = {
+  kWidthRead, kBorderRead, kFrameWidthWrite, kHeightRead, kBorderRead, kFrameHeightWrite,
+  kHeightRead, kNearWrite, kWidthRead, kFarWrite,
+};
+// clang-format on
+
+std::vector<PropertyAccess> RunSeeing(int selection) {
+  std::vector<PropertyAccess> run = kPictureSteps[selection + 1];
+  run.insert(run.end(), std::begin(kFrameAndDistances), std::end(kFrameAndDistances));
+  return run;
+}
 }  // namespace
 
 TEST_CASE("worked runs on a freshly loaded window") {
@@ -63,16 +101,12 @@ TEST_CASE("worked runs on a freshly loaded window") {
     w.ChooseRatio(r.selection);
     w.SetBorderText(r.border);
     size_t blocks = ValueHeapLiveBlocks();
-    PropertyAccessCounts before = PropertyAccessCount();
-    w.TypeDiagonal(r.diagonal);
-    PropertyAccessCounts after = PropertyAccessCount();
+    std::vector<PropertyAccess> run = w.AccessesDuring([&] { w.TypeDiagonal(r.diagonal); });
     for (int i = 0; i < 6; ++i) {
       INFO("caption " << i);
       CHECK(w.Caption(kResultLabels[i]) == std::string(r.captions[i]));
     }
-    bool matched = r.selection >= 0;
-    CHECK(after.reads - before.reads == (matched ? 11u : 9u));
-    CHECK(after.writes - before.writes == (matched ? 6u : 4u));
+    CHECK(run == RunSeeing(r.selection));
     CHECK(ValueHeapLiveBlocks() == blocks);  // every text released
     CHECK(w.Caption(W::kMinDistance).empty());
     CHECK(w.Caption(W::kMaxDistance).empty());

@@ -1,5 +1,7 @@
 #include "tests/support/calculator_window.h"
 
+#include <ios>
+
 void CalculatorWindow::TypeCharacters(uint32_t box, const std::string& gbk) {
   MemoryControl& c = Control(box);
   for (size_t i = 0; i < gbk.size(); ++i) {
@@ -17,4 +19,23 @@ void CalculatorWindow::ChooseRatio(int index) {
   } else {
     Control(kRatio).UserChooses(index);
   }
+}
+
+std::vector<PropertyAccess> CalculatorWindow::AccessesDuring(const std::function<void()>& action) {
+  std::vector<PropertyAccess> run;
+  RecordPropertyAccesses(&run);
+  action();
+  RecordPropertyAccesses(nullptr);
+  return run;
+}
+
+std::ostream& operator<<(std::ostream& out, const PropertyAccess& access) {
+  return out << (access.kind == PropertyAccess::kRead ? "read " : "write ") << std::hex << std::showbase
+             << access.unit << std::dec << std::noshowbase << '.' << access.index;
+}
+
+std::ostream& operator<<(std::ostream& out, const std::vector<PropertyAccess>& run) {
+  out << '{';
+  for (size_t i = 0; i < run.size(); ++i) out << (i ? ", " : "") << run[i];
+  return out << '}';
 }

@@ -1,8 +1,12 @@
 // MainWindow loaded with the program's own routines and in-memory controls,
 // with the user's actions as the routines' tests need them.
 #pragma once
+#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "form_runtime/property_access.h"
 #include "tests/support/loaded_window.h"
 
 class CalculatorWindow : public LoadedMainWindow {
@@ -17,6 +21,8 @@ class CalculatorWindow : public LoadedMainWindow {
   void ChooseRatio(int index);
   void SetBorderText(const std::string& gbk) { Control(kBorder).text = gbk; }
   std::string Caption(uint32_t label) { return ReadText(label, 8); }
+  // The reads and writes that the user's `action` makes, in their order.
+  std::vector<PropertyAccess> AccessesDuring(const std::function<void()>& action);
 
   static constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
   static constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
@@ -25,3 +31,7 @@ class CalculatorWindow : public LoadedMainWindow {
   static constexpr uint32_t kNear = 0x16010087, kFar = 0x16010088;
   static constexpr uint32_t kMinDistance = 0x1601006c, kMaxDistance = 0x1601009c;
 };
+
+// "read 0x160100a6.19": what a failing comparison of runs prints.
+std::ostream& operator<<(std::ostream& out, const PropertyAccess& access);
+std::ostream& operator<<(std::ostream& out, const std::vector<PropertyAccess>& run);
