@@ -1,12 +1,18 @@
 // OnDiagonalChanged through the runtime with in-memory controls: every worked
-// run on a freshly loaded window, and the order of its reads and writes.
+// run on a freshly loaded window, the order of its reads and writes, and the
+// constants the routines compute with.
 #include <doctest/doctest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "form_runtime/value_heap.h"
+#include "runtime_interface/constant_area.h"
 #include "tests/support/calculator_window.h"
 #include "tests/support/gbk.h"
 
@@ -154,5 +160,34 @@ TEST_CASE("full-width digits and leading blanks read like their ASCII forms") {
     CHECK(w.Caption(W::kPictureWidth) == "2214");
     CHECK(w.Caption(W::kFrameWidth) == "2374");
     CHECK(w.Caption(W::kFrameHeight) == "1405");
+  }
+}
+
+// By their bits: the far angle one unit in the last place up moves no shown
+// distance for any whole-number picture side up to 1e8 mm, so no worked run
+// can tell it from the stored one.
+TEST_CASE("the constant area holds every constant bit for bit") {
+  struct Constant { const char* name; size_t offset; uint64_t bits; } constants[] = {
+      {"16:9 height factor 12.453619999999999", offsetof(ConstantArea, height_factor_16_9), 0x4028E840E1719F7F},
+      {"16:9 width factor 22.13864", offsetof(ConstantArea, width_factor_16_9), 0x4036237DE939EADD},
+      {"2.35:1 height factor 9.94664", offsetof(ConstantArea, height_factor_2_35_1), 0x4023E4ADFF822BBF},
+      {"2.35:1 width factor 23.375619999999998", offsetof(ConstantArea, width_factor_2_35_1), 0x40376028A1DFB938},
+      {"4:3 height factor 15.239999999999998", offsetof(ConstantArea, height_factor_4_3), 0x402E7AE147AE147A},
+      {"4:3 width factor 20.32", offsetof(ConstantArea, width_factor_4_3), 0x403451EB851EB852},
+      {"millimetres per metre 1000.0", offsetof(ConstantArea, millimetres_per_metre), 0x408F400000000000},
+      {"near viewing angle 0.26166666666666666", offsetof(ConstantArea, near_viewing_angle), 0x3FD0BF258BF258BF},
+      {"far viewing angle 0.3488888888888889", offsetof(ConstantArea, far_viewing_angle), 0x3FD654320FEDCBAA},
+  };
+  auto hex = [](uint64_t bits) {
+    std::ostringstream out;
+    out << "0x" << std::hex << std::uppercase << bits;
+    return out.str();
+  };
+  CHECK(kConstantArea.empty_text == '\0');
+  for (const Constant& c : constants) {
+    uint64_t bits;  // the area is packed: its doubles are read byte by byte
+    std::memcpy(&bits, reinterpret_cast<const char*>(&kConstantArea) + c.offset, sizeof bits);
+    INFO(std::string(c.name));
+    CHECK(hex(bits) == hex(c.bits));
   }
 }
