@@ -8,10 +8,12 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 deps=$build/deps
 
+# Installed without recommends: fonts-wine, which holds the Marlett font that
+# the caption buttons are drawn with, is only a recommendation of Wine's.
 packages=(
   g++ g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   cmake ninja-build python3 doctest-dev libpng-dev zlib1g-dev libz-mingw-w64-dev
-  wine64 xvfb x11-utils imagemagick fonts-wqy-microhei locales
+  wine64 fonts-wine xvfb x11-utils imagemagick fonts-wqy-microhei locales
   clang libclang-rt-14-dev valgrind dpkg-dev xz-utils ca-certificates
 )
 
