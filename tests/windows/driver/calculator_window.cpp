@@ -63,8 +63,8 @@ std::vector<FoundUnit> FindUnits(HWND top) {
   return found;
 }
 
-bool Calculator::Start(const std::string& exe) {
-  if (!program_.Start(exe)) {
+bool Calculator::Start(const std::string& exe, const std::wstring& desktop) {
+  if (!program_.Start(exe, L"", desktop)) {
     error_ = program_.Error();
     return false;
   }

@@ -32,9 +32,10 @@ bool HasClass(HWND window, const wchar_t* class_name);
 
 class Calculator {
  public:
-  // Starts `exe`, waits for its main window and
-  // finds its units. False with Error() saying what went wrong.
-  bool Start(const std::string& exe);
+  // Starts `exe` (on the named desktop when `desktop` is not empty), waits
+  // for its main window and finds its units. False with Error() saying what
+  // went wrong.
+  bool Start(const std::string& exe, const std::wstring& desktop = L"");
 
   driver::Program& Program() { return program_; }
   HWND Window() const { return window_; }

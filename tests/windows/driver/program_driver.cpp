@@ -193,13 +193,15 @@ bool Program::Fail(const std::string& what) {
   return false;
 }
 
-bool Program::Start(const std::string& path, const std::wstring& arguments) {
+bool Program::Start(const std::string& path, const std::wstring& arguments, const std::wstring& desktop) {
   std::wstring exe = WindowsPath(path);
   std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/"));
   std::wstring command = L"\"" + exe + L"\"";
   if (!arguments.empty()) command += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  std::wstring desktop_name = desktop;
+  if (!desktop_name.empty()) startup.lpDesktop = desktop_name.data();
   PROCESS_INFORMATION info{};
   if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                       &startup, &info)) {
@@ -441,20 +443,28 @@ bool CopyFromScreen(int left, int top, int width, int height, std::vector<uint32
 
 }  // namespace
 
-bool Program::CaptureClient(HWND top, Image& image) {
+bool Program::CaptureClient(HWND top, Image& image) { return Capture(top, false, image); }
+
+bool Program::CaptureWindow(HWND top, Image& image) { return Capture(top, true, image); }
+
+bool Program::Capture(HWND top, bool with_frame, Image& image) {
   // Tests run side by side on one display: lift the window above the others
   // while its pixels are read.
   SetWindowPos(top, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   bool ok = SettlePainted(top);
   if (ok) {
-    RECT client{};
-    GetClientRect(top, &client);
-    POINT origin{0, 0};
-    ClientToScreen(top, &origin);
+    RECT area{};
+    if (with_frame) {
+      GetWindowRect(top, &area);
+    } else {
+      GetClientRect(top, &area);
+      MapWindowPoints(top, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+    }
+    POINT origin{area.left, area.top};
     image.left = origin.x;
     image.top = origin.y;
-    image.width = client.right;
-    image.height = client.bottom;
+    image.width = area.right - area.left;
+    image.height = area.bottom - area.top;
     // Under Wine a window's drawing reaches the screen when its thread next
     // waits for input, and the display server takes it a moment later: read
     // the screen until two readings agree.

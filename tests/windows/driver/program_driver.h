@@ -70,8 +70,9 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   // Starts the executable at `path` (Unix or Windows form) with its folder
-  // as the current directory. False with `Error()` set on failure.
-  bool Start(const std::string& path, const std::wstring& arguments = L"");
+  // as the current directory, on the named desktop when `desktop` is not
+  // empty (a FramedDesktop's). False with `Error()` set on failure.
+  bool Start(const std::string& path, const std::wstring& arguments = L"", const std::wstring& desktop = L"");
 
   // Waits until a visible top-level window of the program with this caption
   // exists, and until the program waits for input. Null on timeout.
@@ -117,6 +118,8 @@ class Program {
   // Raises `top` above every other window, waits until it is painted, copies
   // its client area from the screen and lowers it again.
   bool CaptureClient(HWND top, Image& image);
+  // The same for the whole window, its frame and caption bar included.
+  bool CaptureWindow(HWND top, Image& image);
 
   // Waits for the process to end; its exit code, all 32 bits.
   bool WaitForExit(uint32_t& exit_code, DWORD timeout_ms = 20000);
@@ -132,6 +135,7 @@ class Program {
   // reads (GetKeyState): posted key messages leave that state alone. The
   // driver's thread joins the program's input for this, and leaves it again.
   bool HoldModifiers(bool shift, bool ctrl);
+  bool Capture(HWND top, bool with_frame, Image& image);
   void ReleaseModifiers();
   bool Fail(const std::string& what);
   // "; the program ended with exit code ..." once it has ended, else "".
