@@ -71,6 +71,7 @@ class HyperLinkerControl final : public UnitControl {
     switch (msg) {
       case WM_PAINT: Paint(); return 0;
       case WM_MOUSEMOVE: OnMouseMove(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}); return 0;
+      case WM_MOUSELEAVE: OnMouseLeave(); return 0;
       case WM_LBUTTONDOWN: OnPress(); return 0;
       case WM_GETFONT: return reinterpret_cast<LRESULT>(font_.Get());
       case WM_NCPAINT: return PaintNonClient(link_.Settings().border, wp, lp);
@@ -99,23 +100,37 @@ class HyperLinkerControl final : public UnitControl {
   }
 
   // The capture keeps the movements coming once the pointer has left, so
-  // the link sees it go.
+  // the link sees it go. With no button down, though, the system hands the
+  // movements over another thread's window (the desktop, another program)
+  // to that window, so a pointer that goes straight there is reported only
+  // by the leave notice asked for beside the capture.
   void OnMouseMove(POINT pt) {
     if (!link_.Hover()) {
       link_.SetHover(true);
       Invalidate();
       SetCapture(Handle());
+      TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, Handle(), 0};
+      TrackMouseEvent(&leave);
       return;
     }
     RECT client;
     GetClientRect(Handle(), &client);
     if (!PtInRect(&client, pt)) {
-      link_.SetHover(false);
-      ReleaseCapture();
-      Invalidate();
+      EndHover();
     } else if (GetCapture() != Handle()) {
       SetCapture(Handle());
     }
+  }
+
+  // Also comes after a leave that a movement outside has already ended.
+  void OnMouseLeave() {
+    if (link_.Hover()) EndHover();
+  }
+
+  void EndHover() {
+    link_.SetHover(false);
+    if (GetCapture() == Handle()) ReleaseCapture();
+    Invalidate();
   }
 
   void OnPress() {

@@ -1,6 +1,7 @@
 // The hyperlink: its colours for normal, hover and visited, the mouse
-// capture while hovering, and the opening of its address by the shell or by
-// the registered web-page handler, within the command line's bounds.
+// capture while hovering, the pointer leaving it for another program's
+// window, and the opening of its address by the shell or by the registered
+// web-page handler, within the command line's bounds.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -10,24 +11,18 @@
 #include "form_units/hyper_linker_win32.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/gbk.h"
+#include "tests/windows/driver/program_driver.h"
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
 constexpr uint32_t kLink = 0x16010013;
 const COLORREF kNormal = RGB(0, 0, 255), kVisited = RGB(128, 0, 0), kHover = RGB(51, 153, 255);
 
-std::string Utf8(const std::wstring& w) {
-  int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string s(size_t(n > 0 ? n - 1 : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, s.data(), n, nullptr, nullptr);
-  return s;
-}
-
 std::string ExecutableFolder() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring p = path;
-  return Utf8(p.substr(0, p.find_last_of(L'\\')));
+  return driver::Utf8(p.substr(0, p.find_last_of(L'\\')));
 }
 
 std::string Recorder() { return ExecutableFolder() + "\\command_recorder.exe"; }
@@ -98,8 +93,18 @@ class RecordedLine {
   std::string path_;
 };
 
-void Hover(HWND link, int x, int y) {
-  SendMessageW(link, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+// Puts the pointer on the screen where the mouse would, and lets the window
+// handle whatever the system delivered for it.
+void PointerTo(Win32MainWindow& w, POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  w.Pump(50);
+}
+
+// The pointer at (x, y) of the link's client area.
+void Hover(Win32MainWindow& w, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(w.Of(kLink), &p);
+  PointerTo(w, p);
 }
 
 int CountIn(HWND top, HWND unit, COLORREF colour) {
@@ -122,17 +127,73 @@ TEST_CASE("the text turns the hover colour under the pointer, holding the captur
   w.Activate();
   HWND link = w.Of(kLink);
   CHECK(ShownColour(w) == ColourText(kNormal));
-  Hover(link, 20, 10);
+  Hover(w, 20, 10);
   CHECK(GetCapture() == link);
   CHECK(ShownColour(w) == ColourText(kHover));
-  Hover(link, 30, 12);  // still inside: nothing changes
+  Hover(w, 30, 12);  // still inside: nothing changes
   CHECK(GetCapture() == link);
   ReleaseCapture();  // lost to someone else; the next movement inside takes it again
-  Hover(link, 31, 12);
+  CHECK(ShownColour(w) == ColourText(kHover));
+  Hover(w, 31, 12);
   CHECK(GetCapture() == link);
-  Hover(link, -5, 30);  // outside: the capture goes
+  Hover(w, -5, 30);  // outside: the capture goes
   CHECK(GetCapture() != link);
   CHECK(ShownColour(w) == ColourText(kNormal));
+}
+
+TEST_CASE("the pointer leaving the link straight for the desktop or another program's window takes the hover away") {
+  // With no button down, Windows hands the movements over another thread's
+  // window to that window, whoever holds the capture, so only the leave
+  // notice tells the link. Wine still gives them to the capture while the
+  // capturing thread is in the foreground: under Wine the rows with the other
+  // program active are the ones that fail without the notice.
+  Win32MainWindow w;
+  driver::Program other;
+  REQUIRE_MESSAGE(other.Start(STAND_IN_PROGRAM), other.Error());
+  HWND other_top = other.WaitForWindow(L"Stand-in");
+  REQUIRE_MESSAGE(other_top, other.Error());
+  HWND link = w.Of(kLink);
+  RECT top, on;
+  GetWindowRect(w.Top(), &top);
+  GetWindowRect(link, &on);
+  // The other program's window right beside the calculator, level with the link.
+  SetWindowPos(other_top, HWND_TOP, top.right, on.top - 50, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  const POINT on_other{top.right + 4, on.top + 12};                  // just past the right edge
+  const POINT on_desktop{(on.left + on.right) / 2, top.bottom + 8};  // just below the window
+  REQUIRE(WindowFromPoint(on_other) == other_top);
+  REQUIRE(GetAncestor(WindowFromPoint(on_desktop), GA_ROOT) != w.Top());
+  REQUIRE(GetAncestor(WindowFromPoint(on_desktop), GA_ROOT) != other_top);
+
+  struct Row {
+    const char* name;
+    bool calculator_active;
+    POINT lands;
+  };
+  const Row rows[] = {
+      {"calculator active, onto the desktop", true, on_desktop},
+      {"calculator active, onto the other program", true, on_other},
+      {"other program active, onto the desktop", false, on_desktop},
+      {"other program active, onto the other program", false, on_other},
+  };
+  for (const Row& r : rows) {
+    INFO(std::string(r.name));
+    if (r.calculator_active) {
+      // The other program's own start may still be taking the foreground.
+      for (DWORD start = GetTickCount(); GetTickCount() - start < 5000 && GetForegroundWindow() != w.Top();)
+        w.Activate();
+    } else {
+      REQUIRE_MESSAGE(other.Activate(other_top), other.Error());
+    }
+    REQUIRE(GetForegroundWindow() == (r.calculator_active ? w.Top() : other_top));
+    Hover(w, 20, 10);
+    REQUIRE(ShownColour(w) == ColourText(kHover));
+    PointerTo(w, r.lands);
+    // Wine looks for the leave on a timer of the hover time (400 ms).
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 2000 && ShownColour(w) != ColourText(kNormal);)
+      w.Pump(50);
+    CHECK(ShownColour(w) == ColourText(kNormal));
+    CHECK(GetCapture() != link);
+  }
 }
 
 TEST_CASE("a press that opens the address leaves the visited colour; a failed one the normal colour") {
@@ -142,19 +203,19 @@ TEST_CASE("a press that opens the address leaves the visited colour; a failed on
   w.Activate();
   HWND link = w.Of(kLink);
   classes.Handler(Quoted(Recorder()) + " \"%1\"");
-  Hover(link, 20, 10);
+  Hover(w, 20, 10);
   SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 10));
   CHECK_FALSE(recorded.Wait().empty());
   // The hover colour has precedence while the pointer stays.
   CHECK(ShownColour(w) == ColourText(kHover));
-  Hover(link, 200, 10);
+  Hover(w, 200, 10);
   CHECK(ShownColour(w) == ColourText(kVisited));
 
   // Now the handler is gone: the next press fails and takes the visited state back.
   classes.Set(".htm", "NoSuchPage");
-  Hover(link, 20, 10);
+  Hover(w, 20, 10);
   SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 10));
-  Hover(link, 200, 10);
+  Hover(w, 200, 10);
   CHECK(ShownColour(w) == ColourText(kNormal));
 }
 
