@@ -8,12 +8,16 @@ executable to embed. --window-id stores the window under another identifier
 (a test builds a program whose start window is missing that way). Texts
 become GBK. The layout is the one the runtime's reader takes
 (form_runtime/form_data.h); each kind's settings block is a version word
-followed by its settings in the order below.
+followed by its settings in the order below. A definition whose link
+addresses could not stand unquoted in a command line is refused: the
+encoder names the unit and the setting and writes nothing.
 """
 import json
 import os
+import re
 import struct
 import sys
+import unicodedata
 
 MAGIC, VERSION, SETTINGS_VERSION = 0x4D524F46, 1, 1
 KINDS = {"Window": 1, "EditBox": 5, "PicBox": 6, "ShapeBox": 7, "GroupBox": 9,
@@ -87,6 +91,28 @@ SCHEMAS = {
     ],
 }
 
+# The link's addresses: when the shell cannot open one, the web-page handler
+# is started with the address appended to its command line as it stands,
+# unquoted. A space, a double quote or a control character there would make
+# it a different command line, so no definition may store one.
+COMMAND_LINE_SETTINGS = {"HyperLinker": ("web_address", "email_address")}
+
+
+def command_line_fault(text):
+    """What keeps `text` from standing unquoted in a command line, or None."""
+    for ch in text:
+        if ch == " ":
+            return "a space"
+        if ch == '"':
+            return "a double quote"
+        if unicodedata.category(ch) == "Cc":
+            return "a control character (U+%04X)" % ord(ch)
+    return None
+
+
+class DefinitionError(Exception):
+    """A definition the encoder refuses; main names the file."""
+
 
 class Out:
     def __init__(self):
@@ -120,19 +146,33 @@ class Encoder:
             s = s.replace("${%s}" % k, v)
         return s
 
+    def check_command_line_text(self, unit, name, raw):
+        fault = command_line_fault(self.expand(raw))
+        if fault is None:
+            return
+        makers = [k for k in re.findall(r"\$\{(\w+)\}", raw) if k in self.subst]
+        source = " (from settings_of_the_maker: %s)" % ", ".join(makers) if makers else ""
+        raise DefinitionError(
+            "%s: the setting %s%s holds %s: %s\n"
+            "The web-page fallback appends it unquoted to a command line, so it may hold "
+            "no space, double quote or control character."
+            % (unit, name, source, fault, json.dumps(self.expand(raw), ensure_ascii=False)))
+
     def file_block(self, v):
         if v is None:
             return b""
         with open(os.path.join(self.root, v["file"]), "rb") as f:
             return f.read()
 
-    def settings(self, kind, values):
+    def settings(self, unit, kind, values):
         if values is None:
             return b""
         schema = SCHEMAS[kind]
         unknown = set(values) - {n for n, _, _ in schema}
         if unknown:
             raise SystemExit("%s: unknown settings %s" % (kind, sorted(unknown)))
+        for name in COMMAND_LINE_SETTINGS.get(kind, ()):
+            self.check_command_line_text(unit, name, values.get(name, ""))
         o = Out()
         o.u32(SETTINGS_VERSION)
         for name, vk, default in schema:
@@ -195,7 +235,7 @@ class Encoder:
                 o.u32(e["event"])
                 o.u32(e["handler_offset"])
             o.b += bytes(20)
-            o.blob(self.settings(r["kind"], r.get("settings")))
+            o.blob(self.settings(r["name"] or "the window", r["kind"], r.get("settings")))
         return bytes(o.b)
 
 
@@ -220,7 +260,10 @@ def main():
         definition = json.load(f)
     if window_id:
         definition["window_id"] = window_id
-    block = Encoder(definition, root).encode()
+    try:
+        block = Encoder(definition, root).encode()
+    except DefinitionError as e:
+        raise SystemExit("%s: %s" % (definition_path, e))
     with open(out_bin, "wb") as f:
         f.write(block)
     write_block_cpp(block, out_cpp, "Generated from %s by window/encode_window.py." % os.path.basename(definition_path))
