@@ -13,6 +13,15 @@ std::optional<std::string> BuildFallbackCommandLine(std::string_view handler_com
   return line;
 }
 
+std::optional<std::string> WholeRegistryText(std::string_view read, size_t buffer_bytes) {
+  size_t end = read.find('\0');
+  if (end == std::string_view::npos) {
+    if (read.size() >= buffer_bytes) return std::nullopt;
+    end = read.size();
+  }
+  return std::string(read.substr(0, end));
+}
+
 bool HyperLinker::ReadSettings(const std::string& block) {
   SettingsReader r(block);
   if (!r.Empty()) {

@@ -27,6 +27,14 @@ inline constexpr size_t kFallbackCommandLineBytes = 512;
 // A registry value read for the fallback holds at most this many bytes.
 inline constexpr size_t kRegistryValueBytes = 260;
 
+// The text of a registry value read into a buffer of `buffer_bytes`: `read`
+// is what the system reported it wrote there, the terminator included when
+// the value has one. The text ends at the first NUL. A value that fills the
+// whole buffer without one cannot be told from a cut one: none.
+//   ("htmlfile\0", 260) -> "htmlfile"   ("ab\0cd", 260) -> "ab"
+//   (260 bytes, no NUL, 260) -> none     (259 bytes, no NUL, 260) -> all 259
+std::optional<std::string> WholeRegistryText(std::string_view read, size_t buffer_bytes);
+
 // Builds the fallback's command line from the web-page handler's command:
 // cut at the first "%1" in double quotes (else the first bare "%1"; else keep
 // it whole), then one space and the target. Empty when the result would not

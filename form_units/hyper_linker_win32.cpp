@@ -19,8 +19,8 @@ const UnitControl::OwnClass kLinkClass{L"FormHyperLinker", IDC_HAND, CS_DBLCLKS 
 constexpr char kCommandKeySuffix[] = "\\shell\\open\\command";
 
 // The default value of a key under HKEY_CLASSES_ROOT, opened for reading
-// values only. A value that fills the whole buffer without a terminator
-// cannot be told from a cut one, so it fails like a missing one.
+// values only. Windows hands over a value that fills the buffer without its
+// terminator; whether such a text is whole is WholeRegistryText's to say.
 std::optional<std::string> ClassesDefaultValue(const std::string& subkey) {
   HKEY key;
   if (RegOpenKeyExA(HKEY_CLASSES_ROOT, subkey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
@@ -30,9 +30,7 @@ std::optional<std::string> ClassesDefaultValue(const std::string& subkey) {
   LONG rc = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size);
   RegCloseKey(key);
   if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
-  size_t length = strnlen(value.data(), std::min<size_t>(size, value.size()));
-  if (length == value.size()) return std::nullopt;
-  return std::string(value.data(), length);
+  return WholeRegistryText(std::string_view(value.data(), std::min<size_t>(size, value.size())), value.size());
 }
 
 // The command line of the program that opens web pages.

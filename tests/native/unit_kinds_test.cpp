@@ -1,6 +1,7 @@
 // The portable rules of the unit kinds that their Win32 halves draw by: the
 // picture's place and blend, the shape's pen, the link's colour, text and
-// target, the fallback's command line, the combo box's selection and height.
+// target, the fallback's command line and its registry values' bound, the
+// combo box's selection and height.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -198,6 +199,33 @@ TEST_CASE("the fallback's command line: cut at \"%1\" in quotes, else a bare %1,
   CHECK_FALSE(BuildFallbackCommandLine(handler, fits + "t").has_value());
   CHECK_FALSE(BuildFallbackCommandLine("", std::string(511, 't')).has_value());
   CHECK(BuildFallbackCommandLine("", std::string(510, 't')).has_value());
+}
+
+TEST_CASE("a registry value is whole when its text ends inside the 260-byte buffer") {
+  // Windows hands over a value that fills the buffer without its terminator
+  // (Wine refuses it itself), so only this rule stands between a cut command
+  // and the command line.
+  using namespace std::string_literals;
+  struct Row {
+    const char* name;
+    std::string read;  // what the system wrote, as many bytes as it reported
+    std::optional<std::string> text;
+  };
+  const std::string full(kRegistryValueBytes, 'v'), one_less(kRegistryValueBytes - 1, 'v');
+  const Row rows[] = {
+      {"the buffer's size without a terminator", full, std::nullopt},
+      {"one byte less with its terminator", one_less + '\0', one_less},
+      {"one byte less without a terminator", one_less, one_less},
+      {"an empty value", "", ""},
+      {"a terminator alone", "\0"s, ""},
+      {"a NUL inside", "htmlfile\0junk\0"s, "htmlfile"},
+      {"a NUL inside a full buffer", "htmlfile\0"s + std::string(kRegistryValueBytes - 9, 'v'), "htmlfile"},
+  };
+  auto shown = [](const std::optional<std::string>& t) { return t ? "\"" + *t + "\"" : std::string("none"); };
+  for (const Row& r : rows) {
+    INFO(std::string(r.name));
+    CHECK(shown(WholeRegistryText(r.read, kRegistryValueBytes)) == shown(r.text));
+  }
 }
 
 TEST_CASE("the combo box's selection is clamped to its items; drop-down styles get 160 pixels") {
