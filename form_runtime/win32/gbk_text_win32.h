@@ -9,5 +9,8 @@
 std::wstring WideFromGbk(std::string_view gbk);
 // Characters GBK cannot hold become '?'.
 std::string GbkFromWide(std::wstring_view wide);
-// The process's ANSI code page, for the few calls that only take it (WinExec).
-std::string AnsiFromWide(std::wstring_view wide);
+// The process's ANSI code page (or `code_page`), for the few calls that only
+// take it (WinExec). Characters the page cannot hold exactly become '?':
+//   AnsiFromWide(L"a\uFF02b\u3000c", 1252) == "a?b?c", never "a\"b c".
+inline constexpr unsigned kAnsiCodePage = 0;  // CP_ACP
+std::string AnsiFromWide(std::wstring_view wide, unsigned code_page = kAnsiCodePage);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/hyper_linker.h"
 #include "form_units/hyper_linker_win32.h"
 #include "tests/support/definition_edits.h"
@@ -270,6 +271,26 @@ TEST_CASE("the command line's bounds: the longest that fits starts, one byte mor
     } else {
       CHECK(line.empty());
     }
+  }
+}
+
+TEST_CASE("the address reaches WinExec's code page without a quote or a space it did not hold") {
+  // On a Western page best fit would make U+FF02 a '"' and U+3000 a ' '.
+  struct Row {
+    const wchar_t* address;
+    unsigned code_page;
+    std::string ansi;
+  };
+  const Row rows[] = {
+      {L"http://a.example/\uFF02x\uFF02", 1252, "http://a.example/?x?"},
+      {L"http://a.example/\u3000x", 1252, "http://a.example/?x"},
+      {L"http://a.example/caf\u00E9", 1252, "http://a.example/caf\xE9"},
+      {L"http://a.example/\uFF02", 936, "http://a.example/\xA3\xA2"},  // held exactly: ＂
+      {L"http://a.example/\u3000", 65001, "http://a.example/\xE3\x80\x80"},
+  };
+  for (const Row& r : rows) {
+    INFO("code page " << r.code_page << ": " << r.ansi);
+    CHECK(AnsiFromWide(r.address, r.code_page) == r.ansi);
   }
 }
 
