@@ -5,7 +5,10 @@
 # folder, so the system's apt configuration is left as it is.
 set -euo pipefail
 
-deps=$1
+# Absolute: apt reads its folders relative to its own root, and the build
+# below runs from inside the source tree.
+mkdir -p "$1"
+deps=$(cd "$1" && pwd)
 prefix=$deps/mingw
 if [ -f "$prefix/lib/libpng16.a" ] && [ -f "$prefix/include/png.h" ]; then
   exit 0
