@@ -6,8 +6,9 @@
 #
 #   bash bench/run_all.sh [RUNS]     RUNS alternating starts for start-up (25)
 #
-# The start-up figures come from Wine on a virtual display and grow several
-# times on a busy machine, the ratio with them: run it on a quiet one.
+# The start-up figures come from Wine on a virtual display, pinned to one
+# CPU (bench/startup.sh); on a busy machine they still grow, the ratios
+# less so: run it on a quiet one.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -15,11 +16,13 @@ runs=${1:-25}
 out=build/bench-figures
 mkdir -p "$out"
 
-echo "== Building the native benchmarks and the Windows tree"
+echo "== Setting the machine up, building the native benchmarks and the Windows tree"
+bash scripts/setup.sh
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --preset native >/dev/null
-cmake --build --preset native -j "$(nproc)" --target number_text_bench routines_bench >/dev/null
+cmake --build --preset native -j "$jobs" --target number_text_bench routines_bench >/dev/null
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)" >/dev/null
+cmake --build --preset windows -j "$jobs" >/dev/null
 
 echo "== Command throughput (number_text_bench)"
 build/native/bench/number_text_bench | tee "$out/number_text.txt"
@@ -48,6 +51,9 @@ startup_line() {  # the words after a label at the start of a line of startup.tx
   awk -v label="$1" '{ line = $0; sub(/^ +/, "", line) } index(line, label) == 1 { print line; exit }' \
     "$out/startup.txt"
 }
+word_after() {  # word, line -> the word that follows it
+  echo "$2" | awk -v word="$1" '{ for (i = 1; i < NF; ++i) if ($i == word) print $(i + 1) }'
+}
 ns_of() {  # routine -> ns per run
   awk -v name="$1:" '$1 == name { print $2 }' "$out/routines_time.txt"
 }
@@ -56,6 +62,11 @@ diagonal=$(instructions_of OnDiagonalChanged)
 distance=$(instructions_of OnMinThrowRatioChanged)
 ratio=$(startup_line "ratio" | awk '{ print $2 }')
 ratio_verdict=$(startup_line "ratio" | awk '{ print $NF }')
+units_line=$(startup_line "bare window with 36 plain unit windows")
+units_ratio=$(word_after ratio "$units_line")
+units_floor=$(word_after "(itself" "$units_line")
+units_ms=$(echo "$units_line" | awk '{ for (i = 2; i <= NF; ++i) if ($i == "ms:") print $(i - 1) " ms" }')
+cpu_line=$(awk '/^Pinned to CPU/ { print; exit }' "$out/startup.txt")
 program_ms=$(startup_line "program" | awk '{ print $2 " " $3 }')
 bare_ms=$(startup_line "bare window" | awk '{ print $3 " " $4 }')
 size_line=$(startup_line "Executable size")
@@ -70,8 +81,11 @@ bare_keystroke=$(awk '/Keystroke to repainted window/ { getline; getline; print 
 
 echo
 echo "== All figures (raw reports in $out/)"
+echo "  start-up: $cpu_line"
 row "figure" "measured" "goal" ""
 row "start-up to the painted window, ratio to bare" "$ratio" "<= 1.20" "$ratio_verdict"
+row "  ratio to 36 plain unit windows (the floor)" "$units_ratio" "none" \
+  "(that window: $units_ms, $units_floor times the bare one)"
 row "  the program, the bare window (medians)" "$program_ms, $bare_ms" "" ""
 row "keystroke to repainted window, under Wine" "$keystroke ms" "none" "(bare window: $bare_keystroke ms)"
 row "OnDiagonalChanged, instructions per run" "$diagonal" "< 50000" \

@@ -7,10 +7,17 @@
 // one Chinese character in the default GUI font: what
 // start-up costs before any of the calculator's own work, for telling the
 // two apart.
+//
+// Built with BARE_WINDOW_WITH_UNIT_WINDOWS, it holds MainWindow's 36 units as
+// plain child windows of their classes in place of the edit box: the floor
+// that the window's structure sets.
 #include <windows.h>
 
 #ifdef BARE_WINDOW_WITH_PROGRAM_LIBRARIES
 #include <shellapi.h>
+#endif
+#ifdef BARE_WINDOW_WITH_UNIT_WINDOWS
+#include "bench/startup_unit_windows.h"
 #endif
 
 namespace {
@@ -18,6 +25,9 @@ namespace {
 LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_CREATE: {
+#ifdef BARE_WINDOW_WITH_UNIT_WINDOWS
+      return CreateUnitWindows(window) ? 0 : -1;
+#else
       HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
                                   8, 8, 108, 24, window, nullptr, nullptr, nullptr);
 #ifdef BARE_WINDOW_WITH_PROGRAM_LIBRARIES
@@ -27,6 +37,7 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM w, LPARAM l) {
       (void)edit;
 #endif
       return 0;
+#endif
     }
     case WM_DESTROY:
       PostQuitMessage(0);

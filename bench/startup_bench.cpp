@@ -1,7 +1,7 @@
 // Start-up, size, memory and keystroke latency of the built program, each
 // printed beside its goal. Not a test: it measures and reports.
 //
-//   startup_bench.exe PROGRAM BARE_WINDOW BARE_WINDOW_WITH_LIBRARIES [RUNS]
+//   startup_bench.exe PROGRAM BARE_WINDOW BARE_WINDOW_WITH_LIBRARIES BARE_WINDOW_WITH_UNITS [RUNS]
 //
 // Start-up is the time from CreateProcess to the painted, idle main window:
 // the window is visible, the program has handled everything posted to it
@@ -10,7 +10,8 @@
 // runs of the same session, and the figure is the ratio of the medians, so
 // that what Wine itself costs cancels out. The bare window built with the
 // program's system libraries and font tells how much of the difference is
-// theirs.
+// theirs; the bare window holding MainWindow's 36 units as plain child
+// windows of their classes, how much the window's structure alone costs.
 #include <windows.h>
 #include <psapi.h>
 
@@ -117,14 +118,15 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    fprintf(stderr, "usage: startup_bench PROGRAM BARE_WINDOW BARE_WINDOW_WITH_LIBRARIES [RUNS]\n");
+  if (argc < 5) {
+    fprintf(stderr, "usage: startup_bench PROGRAM BARE_WINDOW BARE_WINDOW_WITH_LIBRARIES BARE_WINDOW_WITH_UNITS [RUNS]\n");
     return 2;
   }
-  const int runs = argc > 4 ? atoi(argv[4]) : 15;
+  const int runs = argc > 5 ? atoi(argv[5]) : 15;
   Subject subjects[] = {{"program", argv[1], kMainCaption, {}, {}, 0},
                         {"bare window", argv[2], L"Bare window", {}, {}, 0},
-                        {"bare window with the program's libraries", argv[3], L"Bare window", {}, {}, 0}};
+                        {"bare window with the program's libraries", argv[3], L"Bare window", {}, {}, 0},
+                        {"bare window with the unit windows", argv[4], L"Bare window", {}, {}, 0}};
 
   // One start of each first, unmeasured: Wine maps its libraries once.
   for (Subject& subject : subjects) {
@@ -141,7 +143,7 @@ int main(int argc, char** argv) {
   const double exe_bytes = double(uint64_t(file.nFileSizeHigh) << 32 | file.nFileSizeLow);
 
   const double program_ms = Median(subjects[0].startup_ms), bare_ms = Median(subjects[1].startup_ms);
-  const double libraries_ms = Median(subjects[2].startup_ms);
+  const double libraries_ms = Median(subjects[2].startup_ms), units_ms = Median(subjects[3].startup_ms);
   const double ratio = program_ms / bare_ms;
   const double program_ws = MiB(double(subjects[0].peak_working_set));
   const double bare_ws = MiB(double(subjects[1].peak_working_set));
@@ -152,6 +154,10 @@ int main(int argc, char** argv) {
   printf("  ratio            %8.2f      goal <= 1.20  %s\n", ratio, Verdict(ratio <= 1.2));
   printf("  bare window with the program's libraries and font %8.1f ms: ratio %.2f\n", libraries_ms,
          program_ms / libraries_ms);
+  // The floor: what the window's 36 child windows cost with nothing of the
+  // program's in them, itself as a ratio to the bare window.
+  printf("  bare window with 36 plain unit windows%12s%8.1f ms: ratio %.2f  (itself %.2f times the bare window)\n", "",
+         units_ms, program_ms / units_ms, units_ms / bare_ms);
   printf("Executable size    %8.0f bytes (%.2f MiB)  goal <= 1 MiB  %s\n", exe_bytes, MiB(exe_bytes),
          Verdict(exe_bytes <= 1024.0 * 1024.0));
   printf("Peak working set   %8.1f MiB  goal <= 10 MiB  %s\n", program_ws, Verdict(program_ws <= 10.0));
