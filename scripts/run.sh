@@ -19,11 +19,13 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --target tavelin screenshot
 program=build/windows/calculator/tavelin.exe
 
-# A Wine prefix of its own, so a run never meets the tests' shared server.
-export WINE_BUILD_DIR=$top/build/run
+# A Wine prefix of its own, so a run never meets the tests' shared server;
+# on a person's display one whose windows the window manager frames.
 if [ -n "${DISPLAY:-}" ]; then
+  export WINE_BUILD_DIR=$top/build/run-display WINE_MANAGED_WINDOWS=1
   exec scripts/wine-run "$program"
 fi
+export WINE_BUILD_DIR=$top/build/run
 
 mkdir -p build/screenshots
 picture=build/screenshots/tavelin.png
