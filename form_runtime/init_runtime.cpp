@@ -1,5 +1,6 @@
 #include <span>
 
+#include "form_runtime/allocation_failure.h"
 #include "form_runtime/constant_range.h"
 #include "form_runtime/providers.h"
 #include "form_runtime/runtime_error.h"
@@ -7,6 +8,7 @@
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/runtime_texts.h"
 #include "form_runtime/system_notify.h"
+#include "form_runtime/value_heap.h"
 #include "form_runtime/window_platform.h"
 #include "form_runtime/window_table.h"
 
@@ -33,6 +35,8 @@ void ResolveHandlers(const CodeMap* code) {
 }  // namespace
 
 void InitRuntime() {
+  // First, so that every allocation from here on fails the runtime's way.
+  SetValueHeapFailureHandler(ReportAllocationFailure);
   const ProgramInfo& info = *CurrentProgramInfo();
   Copies().program_kind = info.program_kind;
   Copies().reserved = info.reserved;

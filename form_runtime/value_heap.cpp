@@ -3,21 +3,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-
-#include "form_runtime/runtime_error.h"
-#include "form_runtime/runtime_texts.h"
 
 namespace {
 size_t live_blocks = 0;
 size_t fail_after = SIZE_MAX;
+ValueHeapFailureHandler failure_handler = nullptr;
 
-[[noreturn]] void ReportAllocationFailure(size_t bytes) {
-  // The report names the request; "%d" is a 32-bit count as the runtime prints it.
-  std::string message = runtime_text::kAllocationFailed;
-  size_t at = message.find("%d");
-  message.replace(at, 2, std::to_string(static_cast<int32_t>(bytes)));
-  RaiseRuntimeError(message, 0, 0, 0);
+[[noreturn]] void Fail(size_t bytes) {
+  if (failure_handler) failure_handler(bytes);
+  std::abort();
 }
 }  // namespace
 
@@ -29,7 +23,7 @@ void* ValueHeapAlloc(size_t bytes) {
     if (fail_after != SIZE_MAX) --fail_after;
     block = std::malloc(bytes == 0 ? 1 : bytes);
   }
-  if (!block) ReportAllocationFailure(bytes);
+  if (!block) Fail(bytes);
   ++live_blocks;
   return block;
 }
@@ -44,7 +38,7 @@ char* ValueHeapCopyText(std::string_view text) {
 void* ValueHeapResize(void* block, size_t bytes) {
   if (!block) return ValueHeapAlloc(bytes);
   void* grown = std::realloc(block, bytes == 0 ? 1 : bytes);
-  if (!grown) ReportAllocationFailure(bytes);
+  if (!grown) Fail(bytes);
   return grown;
 }
 
@@ -55,5 +49,7 @@ void ValueHeapRelease(void* block) {
 }
 
 size_t ValueHeapLiveBlocks() { return live_blocks; }
+
+void SetValueHeapFailureHandler(ValueHeapFailureHandler handler) { failure_handler = handler; }
 
 void ValueHeapFailAfter(size_t blocks) { fail_after = blocks; }

@@ -2,8 +2,11 @@
 // the values they hand to the caller, and where FreeValue returns them.
 //
 // Every block is counted, so a test or a benchmark can check that a run left
-// the heap as it found it. A request the heap cannot satisfy is a runtime
-// error ("分配 %d 字节内存失败!") and does not return.
+// the heap as it found it. A request the heap cannot satisfy does not return:
+// it goes to the failure handler, which the runtime sets at its start to its
+// runtime error ("分配 %d 字节内存失败!"). The heap knows nothing else of the
+// runtime, so the library commands can allocate from it on their own; with
+// no handler set a failed request ends the process at once.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -20,6 +23,11 @@ void ValueHeapRelease(void* block);
 
 // Blocks handed out and not yet released.
 size_t ValueHeapLiveBlocks();
+
+// Called with the size of a request the heap cannot satisfy; it must not
+// return (the heap ends the process if it does).
+using ValueHeapFailureHandler = void (*)(size_t bytes);
+void SetValueHeapFailureHandler(ValueHeapFailureHandler handler);
 
 // Test hook: makes the next allocations fail once the heap has handed out
 // `blocks` more blocks; SIZE_MAX turns it off.
