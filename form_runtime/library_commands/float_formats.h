@@ -8,6 +8,7 @@
 // they are exact only while the x87 precision control is at 64 bits, which the
 // program's start-up sets (and Linux and the mingw CRT leave at main).
 #pragma once
+#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
@@ -29,10 +30,38 @@ inline constexpr uint64_t kInfinity = kExponent;
 // The not-a-number that invalid operations (0 × infinity, infinity − infinity)
 // produce on x86: sign and quiet bit set, every other fraction bit 0.
 inline constexpr uint64_t kIndefinite = kSign | kExponent | kQuiet;
-inline constexpr int kFractionBits = 52;
-inline constexpr int kExponentBias = 1023;
 inline constexpr int kSmallestExponent = -1074;  // of the last bit of the smallest subnormal
+
+// The place of the last bit of a double whose first bit is at 2^top: 52
+// places lower, but never below the subnormals' last bit.
+constexpr int64_t LastBitPlace(int64_t top) { return top - 52 < kSmallestExponent ? kSmallestExponent : top - 52; }
+
+// The bits of significand × 2^last, with `last` from LastBitPlace and the
+// significand below 2^53 (2^53 itself after a rounding's carry). Adding it to
+// the exponent field lets its integer bit, a carry to 2^53, or one from the
+// subnormals to 2^52, move the exponent up by itself; past the largest double
+// it gives the infinity.
+//
+// Example: Compose(-52, 1 << 52) is 1.0 (0x3FF0000000000000).
+constexpr uint64_t Compose(int64_t last, uint64_t significand) {
+  uint64_t bits = (uint64_t(last - kSmallestExponent) << 52) + significand;
+  return bits >= kInfinity ? kInfinity : bits;
+}
 }  // namespace double_bits
+
+// A finite double's magnitude as significand × 2^exponent, exactly.
+struct Unpacked {
+  uint64_t significand;  // < 2^53
+  int32_t exponent;      // of its last bit
+};
+
+constexpr Unpacked Unpack(double x) {
+  uint64_t bits = std::bit_cast<uint64_t>(x);
+  int biased = int((bits >> 52) & 0x7FF);
+  uint64_t fraction = bits & double_bits::kFraction;
+  if (biased == 0) return {fraction, double_bits::kSmallestExponent};
+  return {fraction | (uint64_t(1) << 52), biased - 1075};
+}
 
 // A float's value as a double, exactly, not-a-number values included: the
 // payload moves up and a signalling one stays signalling (the hardware

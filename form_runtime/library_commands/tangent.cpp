@@ -24,38 +24,6 @@ constexpr int kWindowBits = 192;          // bits of 2/π multiplied with the si
 constexpr double kNoReductionBelow = 0.7853981633974483;  // the double just below π/4
 constexpr double kTangentIsAngleBelow = 0x1p-27;        // tan x = x(1 + x²/3 …) rounds to x
 
-using Limbs4 = std::array<uint64_t, 4>;
-
-Limbs4 Multiply128(uint128 a, uint128 b) {
-  uint128 ll = uint128(LowHalf(a)) * LowHalf(b), lh = uint128(LowHalf(a)) * HighHalf(b);
-  uint128 hl = uint128(HighHalf(a)) * LowHalf(b), hh = uint128(HighHalf(a)) * HighHalf(b);
-  uint128 middle = uint128(HighHalf(ll)) + LowHalf(lh) + LowHalf(hl);
-  uint128 top = hh + HighHalf(lh) + HighHalf(hl) + HighHalf(middle);
-  return {LowHalf(ll), LowHalf(middle), LowHalf(top), HighHalf(top)};
-}
-
-// (a × b) >> 128: the product of two fixed-point numbers.
-uint128 MultiplyHigh(uint128 a, uint128 b) {
-  Limbs4 p = Multiply128(a, b);
-  return MakeUint128(p[3], p[2]);
-}
-
-// floor(numerator × 2^shift / denominator), when that is below 2^128.
-uint128 DivideShifted(uint128 numerator, uint128 denominator, int shift) {
-  uint128 remainder = 0, quotient = 0;
-  for (int i = 127 + shift; i >= 0; --i) {
-    bool carry = remainder >> 127;
-    uint128 bit = i >= shift ? (numerator >> (i - shift)) & 1 : 0;
-    remainder = (remainder << 1) | bit;
-    quotient <<= 1;
-    if (carry || remainder >= denominator) {
-      remainder -= denominator;
-      quotient |= 1;
-    }
-  }
-  return quotient;
-}
-
 // 1/(2n+1)! and 1/(2n)! in 1.127 fixed point, n = 0..17: enough terms for
 // 2^-127 over |r| ≤ π/4.
 constexpr int kSeriesTerms = 18;
@@ -142,12 +110,8 @@ Reduced Reduce(uint64_t significand, int exponent) {
     for (int i = point; i < 256; ++i) f[size_t(i / 64)] &= ~(uint64_t(1) << (i % 64));
   }
   // Normalise: f = fn × 2^(length − 128) with fn's top bit set.
-  int length = 0;
-  for (int i = 3; i >= 0 && !length; --i)
-    if (f[size_t(i)]) length = i * 64 + BitLength(f[size_t(i)]);
-  uint128 fn = 0;
-  for (int i = length - 1; i >= length - 128; --i)
-    fn = (fn << 1) | (i >= 0 ? (f[size_t(i / 64)] >> (i % 64)) & 1 : 0);
+  int length = int(BitLength(f.data(), f.size()));
+  uint128 fn = Bits128At(f.data(), f.size(), length - 128);
   // r = (fn / 2^127) × 2^(length − 1 − point) × π/2.
   Limbs4 product = Multiply128(fn, kHalfPi);
   int shift = point + 1 - length;
@@ -172,15 +136,14 @@ double TangentOfRadians(double angle) {
   double magnitude = FromBits(magnitude_bits);
   if (magnitude < kTangentIsAngleBelow) return angle;
 
-  // Every double from 2^-27 on is normal.
-  uint64_t significand = (magnitude_bits & double_bits::kFraction) | (uint64_t(1) << 52);
-  int exponent = int(magnitude_bits >> 52) - 1075;
+  // Every double from 2^-27 on is normal: the significand has its top bit at 52.
+  Unpacked u = Unpack(magnitude);
   Reduced r{};
   if (magnitude <= kNoReductionBelow) {
-    r.significand = uint128(significand) << 75;
-    r.shift = -(exponent + 52);
+    r.significand = uint128(u.significand) << 75;
+    r.shift = -(u.exponent + 52);
   } else {
-    r = Reduce(significand, exponent);
+    r = Reduce(u.significand, u.exponent);
   }
 
   // s = r² in 0.128 fixed point.

@@ -15,37 +15,37 @@ bool AnyBitBelow(const uint64_t* limbs, size_t count, int64_t index) {
   int rest = int(index % 64);
   return rest && whole < count && (limbs[whole] & ((uint64_t(1) << rest) - 1)) != 0;
 }
-
-// The 53 bits of N from bit `from` (≥ 0) up.
-uint64_t BitsFrom(const uint64_t* limbs, size_t count, int64_t from) {
-  uint64_t limb = uint64_t(from) / 64;
-  int offset = int(from % 64);
-  if (limb >= count) return 0;
-  uint64_t v = limbs[limb] >> offset;
-  if (offset && limb + 1 < count) v |= limbs[limb + 1] << (64 - offset);
-  return v & ((uint64_t(1) << 53) - 1);
-}
 }  // namespace
 
+uint128 DivideShifted(uint128 numerator, uint128 denominator, int shift) {
+  uint128 remainder = 0, quotient = 0;
+  for (int i = 127 + shift; i >= 0; --i) {
+    bool carry = remainder >> 127;
+    uint128 bit = i >= shift ? (numerator >> (i - shift)) & 1 : 0;
+    remainder = (remainder << 1) | bit;
+    quotient <<= 1;
+    if (carry || remainder >= denominator) {
+      remainder -= denominator;
+      quotient |= 1;
+    }
+  }
+  return quotient;
+}
+
 uint64_t NearestDoubleBits(const uint64_t* limbs, size_t count, int64_t scale) {
-  size_t used = count;
-  while (used && limbs[used - 1] == 0) --used;
-  if (used == 0) return 0;
-  int64_t length = int64_t(used - 1) * 64 + BitLength(limbs[used - 1]);
+  int64_t length = BitLength(limbs, count);
+  if (length == 0) return 0;
   int64_t top = length - 1 + scale;
   if (top > 1023) return double_bits::kInfinity;
-  int64_t last = top - 52 < double_bits::kSmallestExponent ? double_bits::kSmallestExponent : top - 52;
+  int64_t last = double_bits::LastBitPlace(top);
   int64_t drop = last - scale;  // the number of low bits of N below the double's last bit
-  uint64_t mantissa;
+  uint64_t significand;
   if (drop <= 0) {
-    mantissa = limbs[0] << -drop;  // N has at most 53 bits here
+    significand = limbs[0] << -drop;  // N has at most 53 bits here
   } else {
-    mantissa = BitsFrom(limbs, used, drop);
-    bool half = Bit(limbs, used, drop - 1);
-    if (half && ((mantissa & 1) || AnyBitBelow(limbs, used, drop - 1))) ++mantissa;
+    significand = Bits64At(limbs, count, drop) & ((uint64_t(1) << 53) - 1);
+    bool half = Bit(limbs, count, drop - 1);
+    if (half && ((significand & 1) || AnyBitBelow(limbs, count, drop - 1))) ++significand;
   }
-  // Adding the mantissa to the biased exponent lets a carry to 2^53 (or from
-  // the subnormals to 2^52) move into the exponent field by itself.
-  uint64_t bits = (uint64_t(last + 1074) << 52) + mantissa;
-  return bits >= double_bits::kInfinity ? double_bits::kInfinity : bits;
+  return double_bits::Compose(last, significand);
 }
