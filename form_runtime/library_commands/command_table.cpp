@@ -2,11 +2,7 @@
 
 #include <iterator>
 
-#include "form_runtime/library_commands/format_number.h"
-#include "form_runtime/library_commands/round_number.h"
-#include "form_runtime/library_commands/tangent.h"
-#include "form_runtime/library_commands/to_number.h"
-#include "form_runtime/library_commands/to_text.h"
+#include "runtime_interface/library_commands.h"
 
 extern const LibraryCommand CommandTable[] = {
     ToNumber,      // 0: any value → double

@@ -27,9 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "runtime_interface/library_command.h"
+#include "runtime_interface/library_commands.h"  // declares FormatNumber
 
 inline constexpr size_t kFormatWorkArea = 200;
 inline constexpr int32_t kMaxPaddedPlaces = 180;
-
-void FormatNumber(TypedValue* result, int32_t count, const TypedValue* args);

@@ -4,6 +4,4 @@
 //
 // Example: 2.5 with places omitted gives 3; 1245.362 gives 1245.
 #pragma once
-#include "runtime_interface/library_command.h"
-
-void RoundNumber(TypedValue* result, int32_t count, const TypedValue* args);
+#include "runtime_interface/library_commands.h"  // declares RoundNumber

@@ -92,12 +92,15 @@ Reduced Reduce(uint64_t significand, int exponent) {
   p[3] = HighHalf(s);
   int point = first + kWindowBits - 1 - exponent;  // 191..244
   auto bit = [&p](int i) { return (p[size_t(i / 64)] >> (i % 64)) & 1; };
+  auto clear_from_point = [point](Limbs4& n) {
+    for (int i = point; i < 256; ++i) n[size_t(i / 64)] &= ~(uint64_t(1) << (i % 64));
+  };
 
   Reduced r{};
   r.odd = bit(point);
   // The fraction as a 256-bit number below 2^point.
   Limbs4 f = p;
-  for (int i = point; i < 256; ++i) f[size_t(i / 64)] &= ~(uint64_t(1) << (i % 64));
+  clear_from_point(f);
   if (bit(point - 1)) {  // f ≥ 1/2: take f − 1, one quarter turn on
     r.negative = true;
     r.odd = !r.odd;
@@ -107,7 +110,7 @@ Reduced Reduce(uint64_t significand, int exponent) {
       f[i] = LowHalf(d);
       borrow = HighHalf(d) ? 1 : 0;
     }
-    for (int i = point; i < 256; ++i) f[size_t(i / 64)] &= ~(uint64_t(1) << (i % 64));
+    clear_from_point(f);
   }
   // Normalise: f = fn × 2^(length − 128) with fn's top bit set.
   int length = int(BitLength(f.data(), f.size()));

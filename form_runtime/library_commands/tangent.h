@@ -16,8 +16,6 @@
 // 0.3488888888888889 gives 0.36376984280336827; 1e22 gives
 // -1.6287782256068988.
 #pragma once
-#include "runtime_interface/library_command.h"
+#include "runtime_interface/library_commands.h"  // declares Tangent
 
 double TangentOfRadians(double angle);
-
-void Tangent(TypedValue* result, int32_t count, const TypedValue* args);

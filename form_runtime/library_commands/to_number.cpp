@@ -3,6 +3,7 @@
 #include "form_runtime/library_commands/byte_buffer.h"
 #include "form_runtime/library_commands/convert_full_width_text.h"
 #include "form_runtime/library_commands/float_formats.h"
+#include "form_runtime/library_commands/integer_value.h"
 #include "form_runtime/library_commands/parse_leading_number.h"
 
 namespace {
@@ -24,10 +25,10 @@ void ToNumber(TypedValue* result, int32_t, const TypedValue* args) {
       return;
     case ValueType::Float: number = WidenFloatBits(v.low); break;
     case ValueType::Integer:
-    case ValueType::Logical: number = int32_t(v.low); break;
-    case ValueType::Short: number = int16_t(uint16_t(v.low)); break;
-    case ValueType::Byte: number = uint8_t(v.low); break;
-    case ValueType::Int64: number = double(int64_t(ValueBits(v))); break;
+    case ValueType::Logical:
+    case ValueType::Short:
+    case ValueType::Byte:
+    case ValueType::Int64: number = double(IntegerOf(v)); break;
     case ValueType::RoutinePointer: number = v.low; break;
     default: break;
   }

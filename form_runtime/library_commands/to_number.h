@@ -10,6 +10,4 @@
 // Examples: the text "８０ｍｍ" gives 80; a Short of 0xFFFF gives -1; a
 // DateTime gives 0.
 #pragma once
-#include "runtime_interface/library_command.h"
-
-void ToNumber(TypedValue* result, int32_t count, const TypedValue* args);
+#include "runtime_interface/library_commands.h"  // declares ToNumber

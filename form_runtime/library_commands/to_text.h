@@ -26,7 +26,7 @@
 #pragma once
 #include <cstdint>
 
-#include "runtime_interface/library_command.h"
+#include "runtime_interface/library_commands.h"  // declares ToText
 
 inline constexpr double kEarliestDay = -657434;
 inline constexpr double kLatestDay = 2958465;
@@ -35,5 +35,3 @@ struct StoredValues {
   uint32_t count;
   // count elements follow
 };
-
-void ToText(TypedValue* result, int32_t count, const TypedValue* args);

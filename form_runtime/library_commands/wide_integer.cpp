@@ -3,11 +3,6 @@
 #include "form_runtime/library_commands/float_formats.h"
 
 namespace {
-bool Bit(const uint64_t* limbs, size_t count, int64_t index) {
-  if (index < 0 || uint64_t(index) >= count * 64) return false;
-  return (limbs[index / 64] >> (index % 64)) & 1;
-}
-
 bool AnyBitBelow(const uint64_t* limbs, size_t count, int64_t index) {
   uint64_t whole = uint64_t(index) / 64;
   for (uint64_t i = 0; i < whole && i < count; ++i)
@@ -44,7 +39,7 @@ uint64_t NearestDoubleBits(const uint64_t* limbs, size_t count, int64_t scale) {
     significand = limbs[0] << -drop;  // N has at most 53 bits here
   } else {
     significand = Bits64At(limbs, count, drop) & ((uint64_t(1) << 53) - 1);
-    bool half = Bit(limbs, count, drop - 1);
+    bool half = Bits64At(limbs, count, drop - 1) & 1;
     if (half && ((significand & 1) || AnyBitBelow(limbs, count, drop - 1))) ++significand;
   }
   return double_bits::Compose(last, significand);
