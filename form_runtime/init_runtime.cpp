@@ -1,10 +1,11 @@
+#include "form_runtime/init_runtime.h"
+
 #include <span>
 
 #include "form_runtime/allocation_failure.h"
 #include "form_runtime/constant_range.h"
 #include "form_runtime/providers.h"
 #include "form_runtime/runtime_error.h"
-#include "form_runtime/runtime_operations.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/runtime_texts.h"
 #include "form_runtime/system_notify.h"

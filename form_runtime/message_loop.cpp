@@ -1,7 +1,8 @@
+#include "form_runtime/message_loop.h"
+
 #include <memory>
 #include <vector>
 
-#include "form_runtime/runtime_operations.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_platform.h"

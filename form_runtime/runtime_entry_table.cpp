@@ -4,11 +4,13 @@
 
 #include "form_runtime/constant_range.h"
 #include "form_runtime/library_commands/call_library_command.h"
+#include "form_runtime/message_loop.h"
 #include "form_runtime/property_access.h"
 #include "form_runtime/runtime_end.h"
 #include "form_runtime/runtime_error.h"
 #include "form_runtime/runtime_host.h"
-#include "form_runtime/runtime_operations.h"
+#include "form_runtime/runtime_services.h"
+#include "form_runtime/start_window.h"
 #include "form_runtime/value_heap.h"
 #include "runtime_interface/runtime_entries.h"
 

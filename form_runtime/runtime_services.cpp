@@ -1,9 +1,11 @@
+#include "form_runtime/runtime_services.h"
+
 #include <cstring>
 #include <iterator>
 
 #include "form_runtime/constant_range.h"
 #include "form_runtime/exit_routines.h"
-#include "form_runtime/runtime_operations.h"
+#include "form_runtime/init_runtime.h"
 #include "form_runtime/value_heap.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "form_runtime/constant_range.h"
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/exit_routines.h"
+#include "form_runtime/message_loop.h"
 #include "form_runtime/property_access.h"
-#include "form_runtime/runtime_operations.h"
 #include "form_runtime/window_table.h"
 
 namespace {

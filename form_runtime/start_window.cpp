@@ -1,6 +1,7 @@
+#include "form_runtime/start_window.h"
+
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/runtime_error.h"
-#include "form_runtime/runtime_operations.h"
 #include "form_runtime/runtime_texts.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_platform.h"

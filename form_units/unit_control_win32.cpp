@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "form_runtime/runtime_operations.h"
+#include "form_runtime/message_loop.h"
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_runtime/window_object.h"
 #include "form_units/font_description.h"

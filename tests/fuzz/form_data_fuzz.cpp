@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "form_runtime/form_data.h"
-#include "form_runtime/runtime_operations.h"
+#include "form_runtime/init_runtime.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/runtime_texts.h"
+#include "form_runtime/start_window.h"
 #include "form_runtime/value_heap.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"

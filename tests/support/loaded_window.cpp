@@ -1,8 +1,9 @@
 #include "tests/support/loaded_window.h"
 
+#include "form_runtime/init_runtime.h"
 #include "form_runtime/property_access.h"
-#include "form_runtime/runtime_operations.h"
 #include "form_runtime/runtime_state.h"
+#include "form_runtime/start_window.h"
 #include "window/main_window_form.h"
 
 std::vector<uint8_t> MainWindowBlock() { return std::vector<uint8_t>(kFormDataBlock, kFormDataBlock + kFormDataBlockSize); }

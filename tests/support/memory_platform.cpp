@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "form_runtime/runtime_operations.h"
+#include "form_runtime/message_loop.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/value_heap.h"
 #include "form_runtime/window_object.h"

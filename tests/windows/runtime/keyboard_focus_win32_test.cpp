@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form_runtime/runtime_operations.h"
+#include "form_runtime/message_loop.h"
 #include "form_runtime/window_object.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/gbk.h"

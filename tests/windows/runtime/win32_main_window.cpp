@@ -6,9 +6,10 @@
 
 #include "calculator/event_routines.h"
 #include "form_runtime/event_delivery.h"
+#include "form_runtime/init_runtime.h"
 #include "form_runtime/property_access.h"
-#include "form_runtime/runtime_operations.h"
 #include "form_runtime/runtime_state.h"
+#include "form_runtime/start_window.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "form_units/keyboard_handling_win32.h"
