@@ -1,29 +1,20 @@
 #include "form_runtime/event_delivery.h"
 
 #include "form_runtime/runtime_error.h"
+#include "form_runtime/runtime_state.h"
 #include "form_runtime/runtime_texts.h"
 #include "form_runtime/window_table.h"
 
 namespace {
-int suppression = 0;
 EventSource source;
-}  // namespace
-
-void RaiseEventSuppression() { ++suppression; }
-void LowerEventSuppression() {
-  if (suppression > 0) --suppression;
 }
-int EventSuppressionCount() { return suppression; }
 
 EventSource CurrentEventSource() { return source; }
 
-void ResetEventDelivery() {
-  suppression = 0;
-  source = EventSource{};
-}
+void ResetEventDelivery() { source = EventSource{}; }
 
 int32_t DispatchUnitEvent(uint32_t window_id, uint32_t unit_id, int32_t event_index, int32_t, const int32_t*) {
-  if (suppression > 0) return 0;
+  if (EventSuppressionCount() > 0) return 0;
   WindowEntry* entry = FindWindowEntry(window_id);
   if (!entry) RaiseRuntimeError(runtime_text::kEventWindowNotFound, 0, window_id, 0);
   size_t index = UnitIndexOf(*entry, unit_id);
@@ -31,7 +22,7 @@ int32_t DispatchUnitEvent(uint32_t window_id, uint32_t unit_id, int32_t event_in
   const UnitRecord& record = entry->definition.units[index];
   if (!IsKnownKindWord(record.kind)) RaiseRuntimeError(runtime_text::kEventUnitInvalid, 0, window_id, unit_id);
 
-  EventRoutine routine = nullptr;
+  ProgramRoutine routine = nullptr;
   for (size_t b = 0; b < record.events.size(); ++b) {
     if (record.events[b].event_index == event_index) {
       routine = entry->routines[index][b];

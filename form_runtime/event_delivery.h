@@ -2,22 +2,14 @@
 #pragma once
 #include <cstdint>
 
-// An event routine of the program: no arguments, no result.
-using EventRoutine = void (*)();
-
-// While the count is 1 or more every event is dropped, not queued.
-void RaiseEventSuppression();
-void LowerEventSuppression();  // never below 0
-int EventSuppressionCount();
-// Back to the state at process start (tests).
-void ResetEventDelivery();
-
 // The unit whose event is being delivered; both 0 outside a delivery.
 struct EventSource {
   uint32_t window_id = 0;
   uint32_t unit_id = 0;
 };
 EventSource CurrentEventSource();
+// No event source, as at process start (tests).
+void ResetEventDelivery();
 
 // Delivers event `event_index` of the unit to the first binding of that index
 // in its record's stored order. 1 when a routine ran, 0 when the event was

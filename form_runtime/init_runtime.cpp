@@ -17,7 +17,7 @@ namespace {
 
 // A handler offset counts from CodeStart: -1 is no routine, and any offset
 // the code map does not hold resolves to none as well.
-EventRoutine ResolveOffset(const CodeMap* code, int32_t offset) {
+ProgramRoutine ResolveOffset(const CodeMap* code, int32_t offset) {
   if (offset == -1 || !code) return nullptr;
   for (uint32_t i = 0; i < code->count; ++i)
     if (code->entries[i].offset == offset) return code->entries[i].routine;

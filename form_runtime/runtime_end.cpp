@@ -1,11 +1,8 @@
 #include "form_runtime/runtime_end.h"
 
-#include "form_runtime/constant_range.h"
-#include "form_runtime/event_delivery.h"
 #include "form_runtime/exit_routines.h"
 #include "form_runtime/message_loop.h"
 #include "form_runtime/runtime_state.h"
-#include "form_runtime/system_notify.h"
 #include "form_runtime/window_platform.h"
 #include "form_runtime/window_table.h"
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "form_runtime/event_delivery.h"
 #include "form_runtime/exit_routines.h"
 #include "form_runtime/runtime_end.h"
 #include "form_runtime/runtime_host.h"
+#include "form_runtime/runtime_state.h"
 #include "form_runtime/runtime_texts.h"
 #include "form_runtime/window_table.h"
 

@@ -1,17 +1,11 @@
 #include "form_runtime/runtime_state.h"
 
-#include "form_runtime/constant_range.h"
-#include "form_runtime/event_delivery.h"
-#include "form_runtime/exit_routines.h"
-#include "form_runtime/message_loop.h"
-#include "form_runtime/property_access.h"
-#include "form_runtime/window_table.h"
-
 namespace {
 const ProgramInfo* program_info = nullptr;
 RuntimeCopies copies;
 bool running = false;
 bool ending = false;
+int suppression = 0;
 }  // namespace
 
 void SetCurrentProgramInfo(const ProgramInfo* info) { program_info = info; }
@@ -22,19 +16,16 @@ void SetRunningFlag() { running = true; }
 bool RuntimeEnding() { return ending; }
 void SetRuntimeEnding() { ending = true; }
 
+void RaiseEventSuppression() { ++suppression; }
+void LowerEventSuppression() {
+  if (suppression > 0) --suppression;
+}
+int EventSuppressionCount() { return suppression; }
+
 void ResetRuntimeState() {
   program_info = nullptr;
   copies = RuntimeCopies{};
   running = false;
   ending = false;
-}
-
-void ResetRuntimeProcessState() {
-  ResetRuntimeState();
-  ReleaseWindowTable();
-  ReleaseDestroyedWindows();
-  ResetEventDelivery();
-  ClearExitRoutines();
-  ClearConstantRange();
-  RecordPropertyAccesses(nullptr);
+  suppression = 0;
 }

@@ -1,4 +1,5 @@
-// Process-wide state of the runtime that several steps share.
+// Process-wide state of the runtime that several steps share. It sits below
+// every step: nothing here calls back into the runtime.
 #pragma once
 #include <cstdint>
 
@@ -24,10 +25,12 @@ void SetRunningFlag();
 bool RuntimeEnding();
 void SetRuntimeEnding();
 
-// Resets everything above.
+// The event-suppression count: while it is 1 or more every event is dropped,
+// not queued. A window's load raises and lowers it; a runtime error and the
+// end step raise it for good.
+void RaiseEventSuppression();
+void LowerEventSuppression();  // never below 0
+int EventSuppressionCount();
+
+// Everything above back to its start.
 void ResetRuntimeState();
-// Every piece of the runtime's process state back to its start: the state
-// above, the window table, event delivery, the exit list, the constant range,
-// the recording of property accesses. Tests start each case from a fresh
-// process this way.
-void ResetRuntimeProcessState();

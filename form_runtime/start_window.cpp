@@ -2,6 +2,7 @@
 
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/runtime_error.h"
+#include "form_runtime/runtime_state.h"
 #include "form_runtime/runtime_texts.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_platform.h"

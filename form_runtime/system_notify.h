@@ -1,11 +1,8 @@
 // The runtime's system-notification entry: the one road by which a support
 // library's units report to the runtime. A library receives it when the
-// runtime starts (notification code 1) and raises its units' events through it.
+// runtime starts (kLibraryNotifyStart) and raises its units' events through it.
 #pragma once
 #include <cstdint>
-
-inline constexpr int32_t kLibraryNotifyStart = 1;
-inline constexpr int32_t kLibraryNotifyEnd = 6;
 
 // Codes a unit passes to the entry.
 inline constexpr int32_t kNotifyRaiseEvent = 1;  // a: window id, b: unit id, c: event index; gives 1 when a routine ran

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "form_runtime/event_delivery.h"
 #include "form_runtime/form_data.h"
+#include "runtime_interface/program_info.h"
 
 class WindowObject;
 
@@ -14,7 +14,7 @@ struct WindowEntry {
   WindowDefinition definition;
   // routines[u][b]: the routine that binding b of unit record u resolved to
   // (null for none), in the records' stored order.
-  std::vector<std::vector<EventRoutine>> routines;
+  std::vector<std::vector<ProgramRoutine>> routines;
   // The live window while it is loaded; cleared in the window's final clean-up.
   std::unique_ptr<WindowObject> window;
 };

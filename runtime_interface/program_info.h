@@ -8,6 +8,8 @@
 
 #include "runtime_interface/library_command.h"
 
+// A routine of the program without arguments or result, as every event
+// routine is.
 using ProgramRoutine = void (*)();
 
 // Handler offsets of the window definition count from CodeStart. Routines of
@@ -25,10 +27,14 @@ struct CodeMap {
 // The runtime's system-notification entry, handed to each support library.
 using SystemNotifyEntry = intptr_t (*)(int32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 
+// The codes by which a support library is told of the runtime's start (with
+// the notification entry and 0) and of its end (null and 0).
+inline constexpr int32_t kLibraryNotifyStart = 1;
+inline constexpr int32_t kLibraryNotifyEnd = 6;
+
 struct LibraryDescriptor {
   const LibraryCommand* commands;
   uint32_t command_count;
-  // Told of the runtime's start (code 1, the notification entry, 0) and end (code 6).
   void (*notify)(int32_t code, SystemNotifyEntry entry, intptr_t arg);
 };
 

@@ -6,6 +6,7 @@
 
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/property_access.h"
+#include "form_runtime/runtime_state.h"
 #include "tests/support/loaded_window.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <ios>
 
-#include "form_runtime/event_delivery.h"
 #include "form_runtime/init_runtime.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/start_window.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "form_runtime/message_loop.h"
-#include "form_runtime/runtime_state.h"
+#include "form_runtime/process_state_reset.h"
 #include "form_runtime/value_heap.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"

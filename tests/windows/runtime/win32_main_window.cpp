@@ -7,6 +7,7 @@
 #include "calculator/event_routines.h"
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/init_runtime.h"
+#include "form_runtime/process_state_reset.h"
 #include "form_runtime/property_access.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/start_window.h"
