@@ -22,4 +22,3 @@ inline PropertyValue TextProperty(std::string text) {
   return PropertyValue{PropertyType::Text, 0, std::move(text)};
 }
 inline PropertyValue IntegerProperty(int32_t v) { return PropertyValue{PropertyType::Integer, v, {}}; }
-inline PropertyValue LogicalProperty(bool v) { return PropertyValue{PropertyType::Logical, v ? 1 : 0, {}}; }

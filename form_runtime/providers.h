@@ -1,21 +1,10 @@
-// The runtime's three optional providers (outside services it asks for
-// routines by name). By default each one's initialiser answers 0, which marks
-// the provider absent, so every request to it gets no routine.
+// The runtime's three optional providers: outside services it would ask for
+// routines by name. This program asks none of them for anything; the runtime
+// only installs their default callbacks, ReturnZero as the initialiser and
+// the resolver and DoNothing as the release, as its start-up steps do.
 #pragma once
-#include <cstdint>
 
 inline constexpr int kProviderCount = 3;
 
-struct Provider {
-  int32_t (*initialise)() = nullptr;
-  int32_t (*resolve)() = nullptr;
-  void (*release)() = nullptr;
-  bool asked = false;
-  bool absent = false;
-};
-
 // Installs the default callbacks for providers 0 .. count-1.
 void InstallProviderDefaults(int count);
-// The routine provider `p` gives for a request; null when it is absent.
-void* ResolveProviderRoutine(int p, const char* name);
-const Provider& ProviderAt(int p);

@@ -8,7 +8,6 @@
 
 void RunRuntimeEndStep() {
   RaiseEventSuppression();
-  SetRuntimeEnding();
   ReleaseWindowTable();
   ReleaseDestroyedWindows();
   RunExitRoutines();

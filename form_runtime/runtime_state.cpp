@@ -4,7 +4,6 @@ namespace {
 const ProgramInfo* program_info = nullptr;
 RuntimeCopies copies;
 bool running = false;
-bool ending = false;
 int suppression = 0;
 }  // namespace
 
@@ -13,8 +12,6 @@ const ProgramInfo* CurrentProgramInfo() { return program_info; }
 RuntimeCopies& Copies() { return copies; }
 bool RunningFlag() { return running; }
 void SetRunningFlag() { running = true; }
-bool RuntimeEnding() { return ending; }
-void SetRuntimeEnding() { ending = true; }
 
 void RaiseEventSuppression() { ++suppression; }
 void LowerEventSuppression() {
@@ -26,6 +23,5 @@ void ResetRuntimeState() {
   program_info = nullptr;
   copies = RuntimeCopies{};
   running = false;
-  ending = false;
   suppression = 0;
 }

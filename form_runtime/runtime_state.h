@@ -21,10 +21,6 @@ RuntimeCopies& Copies();
 bool RunningFlag();
 void SetRunningFlag();
 
-// Set by the end step.
-bool RuntimeEnding();
-void SetRuntimeEnding();
-
 // The event-suppression count: while it is 1 or more every event is dropped,
 // not queued. A window's load raises and lowers it; a runtime error and the
 // end step raise it for good.

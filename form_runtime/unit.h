@@ -41,9 +41,6 @@ class Unit {
   virtual bool GetKindProperty(int32_t index, PropertyValue& out) { return false; }
   virtual bool SetKindProperty(int32_t index, const PropertyValue& value) { return false; }
 
-  // Whether this kind raises events to routines.
-  virtual bool RaisesEvents() const { return true; }
-
  private:
   WindowObject& window_;
   size_t entry_;

@@ -39,7 +39,6 @@ class EditBox final : public Unit {
 
   const EditBoxSettings& Settings() const { return settings_; }
   const std::string& StoredContent() const { return content_; }
-  bool SettingTextGuard() const { return setting_text_; }
 
   // The control reports that its text changed.
   void ControlTextChanged();
