@@ -1,6 +1,8 @@
 #include "form_runtime/constant_range.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 uintptr_t range_start = 0;
@@ -21,4 +23,10 @@ bool InConstantRange(const void* address) {
 
 size_t ConstantRangeBytesFrom(const void* address) {
   return InConstantRange(address) ? size_t(range_end - reinterpret_cast<uintptr_t>(address)) : 0;
+}
+
+void CopyOutOfConstantRange(void* to, const void* address, size_t bytes) {
+  size_t held = std::min(bytes, ConstantRangeBytesFrom(address));
+  std::memcpy(to, address, held);
+  std::memset(static_cast<char*>(to) + held, 0, bytes - held);
 }

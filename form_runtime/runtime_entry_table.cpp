@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "form_runtime/constant_range.h"
 #include "form_runtime/library_commands/call_library_command.h"
@@ -23,15 +22,12 @@ uint64_t CallExternalRoutine(int32_t, int32_t, const TypedValue*) { return 0; }
 
 void* Allocate(int32_t bytes) { return ValueHeapAlloc(size_t(std::max(bytes, 0))); }
 
-// A block inside the constant area is never changed in place: it is copied
-// into a new block of the asked size (as much of it as the area holds).
+// A block inside the constant area comes out as a new block of the asked size.
 void* Resize(void* block, int32_t bytes) {
   size_t n = size_t(std::max(bytes, 0));
   if (block && InConstantRange(block)) {
     void* copy = ValueHeapAlloc(n);
-    size_t available = ConstantRangeBytesFrom(block);
-    std::memcpy(copy, block, std::min(n, available));
-    if (n > available) std::memset(static_cast<char*>(copy) + available, 0, n - available);
+    CopyOutOfConstantRange(copy, block, n);
     return copy;
   }
   return ValueHeapResize(block, n);

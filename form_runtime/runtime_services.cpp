@@ -1,6 +1,5 @@
 #include "form_runtime/runtime_services.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "form_runtime/constant_range.h"
@@ -23,7 +22,7 @@ ServiceWord MakeArrayWritable(ServiceWord array, ServiceWord, ServiceWord, Servi
   if (!InConstantRange(stored)) return array;
   size_t bytes = ConstantRangeBytesFrom(stored);
   void* copy = ValueHeapAlloc(bytes);
-  std::memcpy(copy, stored, bytes);
+  CopyOutOfConstantRange(copy, stored, bytes);
   return reinterpret_cast<ServiceWord>(copy);
 }
 ServiceWord RegisterExitRoutineService(ServiceWord routine, ServiceWord, ServiceWord, ServiceWord) {

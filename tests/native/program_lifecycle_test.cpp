@@ -21,6 +21,7 @@
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "runtime_interface/constant_area.h"
+#include "runtime_interface/runtime_entries.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
 
@@ -161,4 +162,28 @@ TEST_CASE("the runtime services by number") {
   FreeValue(reinterpret_cast<void*>(copy));
   double own = 1.5;
   CHECK(CallRuntimeService(2, reinterpret_cast<ServiceWord>(&own), 0, 0, 0) == reinterpret_cast<ServiceWord>(&own));
+}
+
+TEST_CASE("a resize takes a constant-area block out: what the area holds of it, then zeros") {
+  LoadedMainWindow w;
+  const auto* last = reinterpret_cast<const unsigned char*>(&kConstantArea) + offsetof(ConstantArea, far_viewing_angle);
+  struct Row {
+    const char* name;
+    int32_t bytes;
+    int32_t held;  // bytes that come from the area, the rest are 0
+  };
+  const Row rows[] = {
+      {"shorter than the area holds", 3, 3},
+      {"all the area holds", 8, 8},
+      {"past the area's end", 20, 8},
+      {"nothing", 0, 0},
+  };
+  for (const Row& r : rows) {
+    INFO(r.name);
+    auto* copy = static_cast<unsigned char*>(kRuntimeEntryTable.resize(const_cast<unsigned char*>(last), r.bytes));
+    REQUIRE(copy != last);
+    CHECK(std::memcmp(copy, last, size_t(r.held)) == 0);
+    for (int32_t i = r.held; i < r.bytes; ++i) CHECK(int(copy[i]) == 0);
+    FreeValue(copy);
+  }
 }
