@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* TextAt(uint64_t value) { return reinterpret_cast<const char*>(static_cast<uintptr_t>(value)); }
-
 // Writes a fresh text as the label's caption, then releases it.
 void WriteCaption(UnitId label, const TypedValue& text_result) {
   const char* text = TextOf(text_result);
@@ -19,7 +17,7 @@ void WriteCaption(UnitId label, const TypedValue& text_result) {
 }  // namespace
 
 double ReadNumber(UnitId unit, PropertyIndex index) {
-  const char* text = TextAt(ReadUnitPropertyStub(kMainWindow, unit, index, kWholeValue));
+  const char* text = TextAtBits(ReadUnitPropertyStub(kMainWindow, unit, index, kWholeValue));
   TypedValue arg = TextArg(text ? text : &kConstantArea.empty_text);
   TypedValue number = CallLibraryCommandStub(ToNumber, 1, &arg);
   if (text) FreeValueStub(const_cast<char*>(text));

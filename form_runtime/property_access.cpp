@@ -9,6 +9,7 @@
 #include "form_runtime/value_heap.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
+#include "runtime_interface/typed_value.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Unit* LiveUnit(WindowEntry& entry, UnitId unit) {
 // A text travels as its address; an empty text as 0.
 uint64_t TextOut(const std::string& text) {
   if (text.empty()) return 0;
-  return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(ValueHeapCopyText(text)));
+  return TextBits(ValueHeapCopyText(text));
 }
 
 uint64_t ValueOut(const PropertyValue& v) {
@@ -49,7 +50,7 @@ uint64_t ValueOut(const PropertyValue& v) {
 }
 
 std::string TextIn(uint32_t low, uint32_t high) {
-  const char* p = reinterpret_cast<const char*>(static_cast<uintptr_t>((uint64_t(high) << 32) | low));
+  const char* p = TextAtBits(JoinWords(low, high));
   return p ? std::string(p) : std::string();
 }
 

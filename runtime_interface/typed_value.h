@@ -18,7 +18,14 @@ struct TypedValue {
 };
 static_assert(sizeof(TypedValue) == 12);
 
-inline uint64_t ValueBits(const TypedValue& v) { return (uint64_t(v.high) << 32) | v.low; }
+// The 64 bits that two value words carry, low word first. A property write
+// takes its value as these two words, a library command's TypedValue holds them.
+inline uint64_t JoinWords(uint32_t low, uint32_t high) { return (uint64_t(high) << 32) | low; }
+// A text's address as a value's bits, and back; 0 is no text (NULL).
+inline uint64_t TextBits(const char* text) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text)); }
+inline const char* TextAtBits(uint64_t bits) { return reinterpret_cast<const char*>(static_cast<uintptr_t>(bits)); }
+
+inline uint64_t ValueBits(const TypedValue& v) { return JoinWords(v.low, v.high); }
 inline void SetValueBits(TypedValue& v, uint64_t bits) {
   v.low = uint32_t(bits);
   v.high = uint32_t(bits >> 32);
@@ -35,12 +42,8 @@ inline void SetDouble(TypedValue& v, double d) {
   std::memcpy(&bits, &d, sizeof bits);
   SetValueBits(v, bits);
 }
-inline const char* TextOf(const TypedValue& v) {
-  return reinterpret_cast<const char*>(static_cast<uintptr_t>(ValueBits(v)));
-}
-inline void SetText(TypedValue& v, const char* text) {
-  SetValueBits(v, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text)));
-}
+inline const char* TextOf(const TypedValue& v) { return TextAtBits(ValueBits(v)); }
+inline void SetText(TypedValue& v, const char* text) { SetValueBits(v, TextBits(text)); }
 
 inline TypedValue DoubleArg(double d) {
   TypedValue v;
