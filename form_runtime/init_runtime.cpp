@@ -4,6 +4,7 @@
 
 #include "form_runtime/allocation_failure.h"
 #include "form_runtime/constant_range.h"
+#include "form_runtime/library_notify.h"
 #include "form_runtime/providers.h"
 #include "form_runtime/runtime_error.h"
 #include "form_runtime/runtime_state.h"
@@ -48,10 +49,7 @@ void InitRuntime() {
 
   if (info.constant_area_size != 0) RegisterConstantRange(info.constant_area, info.constant_area_size);
 
-  for (uint32_t i = 0; i < info.support_library_count; ++i) {
-    const LibraryDescriptor* lib = info.support_libraries[i];
-    if (lib && lib->notify) lib->notify(kLibraryNotifyStart, &SystemNotifyEntryRoutine, 0);
-  }
+  NotifySupportLibraries(info, kLibraryNotifyStart, &SystemNotifyEntryRoutine);
 
   if (info.form_data_size != 0) {
     FormData data;

@@ -1,6 +1,7 @@
 #include "form_runtime/runtime_end.h"
 
 #include "form_runtime/exit_routines.h"
+#include "form_runtime/library_notify.h"
 #include "form_runtime/message_loop.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/window_platform.h"
@@ -11,11 +12,6 @@ void RunRuntimeEndStep() {
   ReleaseWindowTable();
   ReleaseDestroyedWindows();
   RunExitRoutines();
-  if (const ProgramInfo* info = CurrentProgramInfo()) {
-    for (uint32_t i = 0; i < info->support_library_count; ++i) {
-      const LibraryDescriptor* lib = info->support_libraries[i];
-      if (lib && lib->notify) lib->notify(kLibraryNotifyEnd, nullptr, 0);
-    }
-  }
+  if (const ProgramInfo* info = CurrentProgramInfo()) NotifySupportLibraries(*info, kLibraryNotifyEnd, nullptr);
   Platform().ReleaseResources();
 }
