@@ -2,8 +2,8 @@
 #include "runtime_interface/program_info.h"
 
 #include "calculator/event_routines.h"
-#include "form_units/support_library.h"
 #include "runtime_interface/constant_area.h"
+#include "runtime_interface/support_library.h"
 #include "window/main_window_form.h"
 
 namespace {

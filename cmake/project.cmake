@@ -4,7 +4,6 @@ set(CALC_WINDOWS ${WIN32})
 
 add_library(calc_options INTERFACE)
 target_compile_options(calc_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
-target_include_directories(calc_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(CALC_WINDOWS)
   # Unicode window and control APIs throughout; texts are converted from GBK explicitly.
   target_compile_definitions(calc_options INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
@@ -28,7 +27,31 @@ else()
   set(CALC_DOCTEST_INCLUDE ${CALC_DOCTEST_DIR})
 endif()
 
-# calc_add_test(NAME SOURCES src... LIBS lib... [WINE_ONLY] [LABELS l...])
+# calc_export_headers(TARGET PATH...)
+# The seams are the include paths: a target sees the headers of its own
+# folder and of the targets it links, nothing else. Each PATH (a folder or a
+# header, from the top of the tree) is linked into an include root of the
+# target's own, which goes to the target and to whoever links it; "#include
+# "form_units/x.h"" then fails to compile wherever form_units is not linked.
+# Tests and benchmarks see the whole tree.
+function(calc_export_headers target)
+  set(root ${PROJECT_BINARY_DIR}/include_roots/${target})
+  foreach(path IN LISTS ARGN)
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT IS_SYMLINK ${root}/${path})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+    endif()
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# calc_add_test(NAME SOURCES src... LIBS lib... [LABELS l...])
 # One doctest executable, registered with CTest. Cross-built tests run under
 # Wine (the toolchain's emulator) and need the prefix fixture.
 function(calc_add_test name)

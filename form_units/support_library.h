@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "runtime_interface/program_info.h"
-
-extern const LibraryDescriptor kSupportLibrary;
+#include "runtime_interface/support_library.h"
 
 void LibraryNotify(int32_t code, SystemNotifyEntry entry, intptr_t arg);
 
