@@ -3,6 +3,7 @@
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/combo_box.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
 // The box's own events, and the message it posts itself so that a confirmed

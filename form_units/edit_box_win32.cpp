@@ -5,6 +5,7 @@
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/edit_box.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
 constexpr int32_t kGotFocus = -7, kLostFocus = -8;

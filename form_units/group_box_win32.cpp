@@ -3,6 +3,7 @@
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/group_box.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
 DWORD CaptionAlignment(int32_t code) {

@@ -13,6 +13,7 @@
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/hyper_linker.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
 const UnitControl::OwnClass kLinkClass{L"FormHyperLinker", IDC_HAND, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW};

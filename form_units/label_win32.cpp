@@ -3,6 +3,7 @@
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/label.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
 const UnitControl::OwnClass kLabelClass{L"FormLabel", IDC_ARROW, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW};

@@ -1,6 +1,7 @@
 // PicBox: a window that draws its decoded picture over its background.
 #include "form_units/pic_box.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
 const UnitControl::OwnClass kPicBoxClass{L"FormPicBox", IDC_ARROW, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW};

@@ -5,6 +5,7 @@
 #include "form_units/settings_reader.h"
 #include "form_units/shape_box.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
 const UnitControl::OwnClass kShapeBoxClass{L"FormShapeBox", IDC_ARROW, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW};

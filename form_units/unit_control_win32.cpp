@@ -5,13 +5,10 @@
 #include "form_runtime/message_loop.h"
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_runtime/window_object.h"
-#include "form_units/font_description.h"
-#include "form_units/settings_reader.h"
 #include "form_units/support_library.h"
+#include "form_units/unit_drawing_win32.h"
 
 namespace {
-constexpr int32_t kThinBlackBorder = 5;
-
 // Which unit's control each window belongs to: the unit's own window and the
 // windows the system made inside it. Every message to a unit's window looks
 // its control up here, so the table is the process's own; a window property
@@ -114,14 +111,7 @@ void UnitControl::Detach() {
 
 LRESULT UnitControl::PaintNonClient(int32_t border_code, WPARAM wp, LPARAM lp) {
   LRESULT r = Default(WM_NCPAINT, wp, lp);
-  if (border_code == kThinBlackBorder) {
-    RECT w;
-    GetWindowRect(hwnd_, &w);
-    OffsetRect(&w, -w.left, -w.top);
-    HDC dc = GetWindowDC(hwnd_);
-    FrameRect(dc, &w, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    ReleaseDC(hwnd_, dc);
-  }
+  DrawBorderOverFrame(hwnd_, border_code);
   return r;
 }
 
@@ -265,47 +255,6 @@ UnitControl* UnitControlOf(HWND hwnd) {
     hwnd = GetParent(hwnd);
   }
   return nullptr;
-}
-
-COLORREF ResolvedColour(uint32_t colour) {
-  if (colour == kDefaultColour) return GetSysColor(COLOR_BTNFACE);
-  return COLORREF(colour & 0x00FFFFFFu);
-}
-
-UnitFont::UnitFont(const std::string& font_setting) {
-  if (std::optional<FontDescription> d = ReadFontDescription(font_setting)) {
-    std::wstring face = WideFromGbk(d->face);
-    font_ = CreateFontW(d->height, 0, 0, 0, d->weight, d->italic, d->underline, d->strike_out, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        face.c_str());
-    owned_ = font_ != nullptr;
-  }
-  if (!owned_) font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-UnitFont::~UnitFont() {
-  if (owned_) DeleteObject(font_);
-}
-
-int TextHeight(HWND hwnd, HFONT font, const wchar_t* text) {
-  HDC dc = GetDC(hwnd);
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE s{};
-  GetTextExtentPoint32W(dc, text, int(wcslen(text)), &s);
-  SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
-  return s.cy;
-}
-
-FrameStyles BorderStyles(int32_t code) {
-  switch (code) {
-    case 1: return {0, WS_EX_CLIENTEDGE};
-    case 2: return {0, WS_EX_DLGMODALFRAME};
-    case 3: return {0, WS_EX_STATICEDGE};
-    case 4: return {0, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME};
-    case kThinBlackBorder: return {WS_BORDER, 0};
-    default: return {};
-  }
 }
 
 DWORD UnitChildStyle(const Unit& unit) {

@@ -2,8 +2,10 @@
 // creates and draws, and the shared machinery every kind relies on — the
 // link from a window handle to its unit, one message procedure for the
 // runtime's own classes and one for subclassed system controls, the
-// forwarding of child notifications by containers, and the unit's end when
-// its window is destroyed.
+// forwarding of child notifications by containers, the unit's end when its
+// window is destroyed, the style, identifier and place a unit's window is
+// made with, and each kind's creator. What the kinds draw with is the kit of
+// unit_drawing_win32.h.
 #pragma once
 #include <windows.h>
 
@@ -65,9 +67,8 @@ class UnitControl : public Control {
   // A window the system made inside this unit's control that counts as the
   // unit (a combo box's text field and list).
   void AdoptInnerWindow(HWND inner);
-  // The non-client area as the system draws it, with the thin border of
-  // border code 5 drawn black over it: the system's own thin border takes
-  // the scheme's window-frame colour, black only in the classic scheme.
+  // The non-client area as the system draws it, then what the drawing kit
+  // draws over it for `border_code` (DrawBorderOverFrame).
   LRESULT PaintNonClient(int32_t border_code, WPARAM wp, LPARAM lp);
   // Lets go of the window as the destructor does and gives its handle, so a
   // kind can still destroy a window that outlives its unit.
@@ -91,47 +92,6 @@ class UnitControl : public Control {
 // enclosing unit (a combo box's field counts as the combo box). Null for a
 // window that is not part of a unit.
 UnitControl* UnitControlOf(HWND hwnd);
-
-// Colours are 0x00BBGGRR like COLORREF; the default stands for the button face.
-COLORREF ResolvedColour(uint32_t colour);
-
-class SolidBrush {
- public:
-  explicit SolidBrush(COLORREF c = 0) : brush_(CreateSolidBrush(c)) {}
-  ~SolidBrush() { DeleteObject(brush_); }
-  SolidBrush(const SolidBrush&) = delete;
-  SolidBrush& operator=(const SolidBrush&) = delete;
-  HBRUSH Get() const { return brush_; }
-
- private:
-  HBRUSH brush_;
-};
-
-// A unit's font: the stored description made with the default character set
-// and proof quality, else the system's default GUI font (never deleted).
-class UnitFont {
- public:
-  explicit UnitFont(const std::string& font_setting);
-  ~UnitFont();
-  UnitFont(const UnitFont&) = delete;
-  UnitFont& operator=(const UnitFont&) = delete;
-  HFONT Get() const { return font_; }
-
- private:
-  HFONT font_;
-  bool owned_ = false;
-};
-
-// The height of `text` in `font` as the system measures it.
-int TextHeight(HWND hwnd, HFONT font, const wchar_t* text);
-
-// The frame of border codes 0 to 5 shared by Label, EditBox, PicBox and
-// HyperLinker: none, sunken edge, raised dialog frame, thin etched edge,
-// sunken inside raised, one-pixel black line. Unknown codes give none.
-struct FrameStyles {
-  DWORD style = 0, ex_style = 0;
-};
-FrameStyles BorderStyles(int32_t code);
 
 // Child style bits every unit shares: it clips its siblings, starts hidden,
 // and carries its record's disabled and tab-stop flags.

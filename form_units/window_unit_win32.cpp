@@ -8,6 +8,7 @@
 #include "form_units/mouse_pointer.h"
 #include "form_units/tab_sequence.h"
 #include "form_units/unit_control_win32.h"
+#include "form_units/unit_drawing_win32.h"
 #include "form_units/window_unit.h"
 
 namespace {
