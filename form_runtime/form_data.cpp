@@ -79,14 +79,9 @@ bool Consistent(const WindowDefinition& w) {
 bool IsKnownKindWord(uint32_t kind_word) {
   if ((kind_word >> 16) != kRuntimeLibraryNumber) return false;
   switch (UnitKind(kind_word & 0xFFFFu)) {
-    case UnitKind::Window:
-    case UnitKind::EditBox:
-    case UnitKind::PicBox:
-    case UnitKind::ShapeBox:
-    case UnitKind::GroupBox:
-    case UnitKind::Label:
-    case UnitKind::ComboBox:
-    case UnitKind::HyperLinker:
+#define FORM_KNOWN_KIND(kind, number) case UnitKind::kind:
+    FORM_UNIT_KINDS(FORM_KNOWN_KIND)
+#undef FORM_KNOWN_KIND
       return true;
   }
   return false;

@@ -20,17 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "form_runtime/unit_kind_list.h"
+
 enum class UnitKind : uint16_t {
-  Window = 1,
-  EditBox = 5,
-  PicBox = 6,
-  ShapeBox = 7,
-  GroupBox = 9,
-  Label = 10,
-  ComboBox = 14,
-  HyperLinker = 29,
+#define FORM_UNIT_KIND_ENUMERATOR(kind, number) kind = number,
+  FORM_UNIT_KINDS(FORM_UNIT_KIND_ENUMERATOR)
+#undef FORM_UNIT_KIND_ENUMERATOR
 };
-inline constexpr uint32_t kRuntimeLibraryNumber = 1;  // the high 16 bits of every kind word
 constexpr uint32_t KindWord(UnitKind k) { return (kRuntimeLibraryNumber << 16) | uint32_t(k); }
 bool IsKnownKindWord(uint32_t kind_word);
 

@@ -16,6 +16,7 @@
 
 #include "form_runtime/control.h"
 #include "form_runtime/unit.h"
+#include "form_runtime/unit_kind_list.h"
 
 class UnitControl : public Control {
  public:
@@ -111,13 +112,9 @@ std::unique_ptr<UnitControl> CreateKindControl(Unit& unit, HWND window) {
   return c;
 }
 
-// One creator per kind; each makes the control hidden, as a child of
-// `window` (the window's own creator takes no parent), or gives null.
-std::unique_ptr<UnitControl> CreateWindowControl(Unit& unit, HWND none);
-std::unique_ptr<UnitControl> CreateEditBoxControl(Unit& unit, HWND window);
-std::unique_ptr<UnitControl> CreateLabelControl(Unit& unit, HWND window);
-std::unique_ptr<UnitControl> CreateComboBoxControl(Unit& unit, HWND window);
-std::unique_ptr<UnitControl> CreateGroupBoxControl(Unit& unit, HWND window);
-std::unique_ptr<UnitControl> CreatePicBoxControl(Unit& unit, HWND window);
-std::unique_ptr<UnitControl> CreateShapeBoxControl(Unit& unit, HWND window);
-std::unique_ptr<UnitControl> CreateHyperLinkerControl(Unit& unit, HWND window);
+// One creator per kind of form_runtime/unit_kind_list.h, named after the
+// kind: each makes the control hidden, as a child of `window` (the window's
+// own, CreateWindowControl, takes no parent), or gives null.
+#define FORM_UNIT_CREATOR(kind, number) std::unique_ptr<UnitControl> Create##kind##Control(Unit& unit, HWND window);
+FORM_UNIT_KINDS(FORM_UNIT_CREATOR)
+#undef FORM_UNIT_CREATOR

@@ -11,32 +11,19 @@
 #include "form_units/window_unit.h"
 
 namespace {
-template <class K>
-std::unique_ptr<Unit> Make(WindowObject& w, size_t entry) {
-  return std::make_unique<K>(w, entry);
-}
-
-struct KindRow {
-  UnitKind kind;
-  std::unique_ptr<Unit> (*make)(WindowObject&, size_t);
-};
-
-const KindRow kKinds[] = {
-    {UnitKind::Window, Make<WindowUnit>},        // the window's own record
-    {UnitKind::EditBox, Make<EditBox>},          // edit control
-    {UnitKind::PicBox, Make<PicBox>},            // decoded picture over a background
-    {UnitKind::ShapeBox, Make<ShapeBox>},        // outline, container
-    {UnitKind::GroupBox, Make<GroupBox>},        // group-box frame, container
-    {UnitKind::Label, Make<Label>},              // one-line caption
-    {UnitKind::ComboBox, Make<ComboBox>},        // drop-down list with a text field
-    {UnitKind::HyperLinker, Make<HyperLinker>},  // link that opens an address
-};
+// Every kind's class is named after its kind but the window's: the window
+// as one of its own units is a WindowUnit.
+using Window = WindowUnit;
 }  // namespace
 
 std::unique_ptr<Unit> MakeUnitOfKind(WindowObject& window, size_t entry) {
   const UnitRecord& r = window.Definition().units[entry];
   if (!IsKnownKindWord(r.kind)) return nullptr;
-  for (const KindRow& row : kKinds)
-    if (row.kind == r.Kind()) return row.make(window, entry);
+  switch (r.Kind()) {
+#define FORM_UNIT_MAKER(kind, number) \
+  case UnitKind::kind: return std::make_unique<kind>(window, entry);
+    FORM_UNIT_KINDS(FORM_UNIT_MAKER)
+#undef FORM_UNIT_MAKER
+  }
   return nullptr;
 }

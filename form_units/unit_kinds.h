@@ -1,4 +1,5 @@
-// The kind table: from a record's kind to the live unit that runs it.
+// From a record's kind to the live unit that runs it: a unit of the kind's
+// class for every kind of form_runtime/unit_kind_list.h.
 #pragma once
 #include <memory>
 

@@ -13,25 +13,13 @@
 #include "form_units/window_unit_win32.h"
 
 namespace {
-struct CreatorRow {
-  UnitKind kind;
-  std::unique_ptr<UnitControl> (*create)(Unit&, HWND window);
-};
-
-const CreatorRow kCreators[] = {
-    {UnitKind::Window, CreateWindowControl},            // top-level window of the runtime's own class
-    {UnitKind::EditBox, CreateEditBoxControl},          // EDIT, subclassed for its centred line
-    {UnitKind::PicBox, CreatePicBoxControl},            // own class, draws the decoded picture
-    {UnitKind::ShapeBox, CreateShapeBoxControl},        // own class, draws the outline
-    {UnitKind::GroupBox, CreateGroupBoxControl},        // BUTTON with BS_GROUPBOX, subclassed
-    {UnitKind::Label, CreateLabelControl},              // own class, draws the caption
-    {UnitKind::ComboBox, CreateComboBoxControl},        // COMBOBOX, subclassed
-    {UnitKind::HyperLinker, CreateHyperLinkerControl},  // own class, draws and opens the link
-};
-
 std::unique_ptr<UnitControl> CreateControl(Unit& unit, HWND window) {
-  for (const CreatorRow& row : kCreators)
-    if (row.kind == unit.Kind()) return row.create(unit, window);
+  switch (unit.Kind()) {
+#define FORM_UNIT_CONTROL_CREATOR(kind, number) \
+  case UnitKind::kind: return Create##kind##Control(unit, window);
+    FORM_UNIT_KINDS(FORM_UNIT_CONTROL_CREATOR)
+#undef FORM_UNIT_CONTROL_CREATOR
+  }
   return nullptr;
 }
 

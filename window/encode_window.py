@@ -7,10 +7,11 @@ OUT.bin is the block itself; OUT.cpp holds it as `kFormDataBlock` for the
 executable to embed. --window-id stores the window under another identifier
 (a test builds a program whose start window is missing that way). Texts
 become GBK. The layout is the one the runtime's reader takes
-(form_runtime/form_data.h); each kind's settings block is a version word
-followed by its settings in the order below. A definition whose link
-addresses could not stand unquoted in a command line is refused: the
-encoder names the unit and the setting and writes nothing.
+(form_runtime/form_data.h); the kinds and their numbers are read from the
+runtime's own list (form_runtime/unit_kind_list.h), and each kind's settings
+block is a version word followed by its settings in the order below. A
+definition whose link addresses could not stand unquoted in a command line
+is refused: the encoder names the unit and the setting and writes nothing.
 """
 import json
 import os
@@ -20,8 +21,8 @@ import sys
 import unicodedata
 
 MAGIC, VERSION, SETTINGS_VERSION = 0x4D524F46, 1, 1
-KINDS = {"Window": 1, "EditBox": 5, "PicBox": 6, "ShapeBox": 7, "GroupBox": 9,
-         "Label": 10, "ComboBox": 14, "HyperLinker": 29}
+KIND_LIST = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                          "form_runtime", "unit_kind_list.h"))
 FLAGS = {"visible": 1, "disabled": 2, "tab_stop": 4}
 GREY, WHITE, BLACK, DEFAULT = "#808080", "#FFFFFF", "#000000", "default"
 
@@ -110,6 +111,23 @@ def command_line_fault(text):
     return None
 
 
+def kind_words(kind_list=KIND_LIST):
+    """Each kind's word (library number << 16 | kind number) by its name, from
+    the runtime's list, which must name the kinds that SCHEMAS lays out."""
+    with open(kind_list, encoding="utf-8") as f:
+        text = f.read()
+    library = re.search(r"kRuntimeLibraryNumber = (\d+);", text)
+    kinds = {name: int(number) for name, number in re.findall(r"^\s*ROW\((\w+), (\d+)\)", text, re.M)}
+    if not library or not kinds:
+        raise SystemExit("%s: no library number or no kind rows" % kind_list)
+    faults = ["%s has a layout and no row" % k for k in SCHEMAS if k not in kinds]
+    faults += ["%s has a row and no layout" % k for k in kinds if k not in SCHEMAS]
+    if faults:
+        raise SystemExit("%s: the list and the encoder's settings layouts differ: %s"
+                         % (kind_list, "; ".join(faults)))
+    return {name: int(library.group(1)) << 16 | number for name, number in kinds.items()}
+
+
 class DefinitionError(Exception):
     """A definition the encoder refuses; main names the file."""
 
@@ -137,8 +155,8 @@ def colour(v):
 
 
 class Encoder:
-    def __init__(self, definition, root):
-        self.d, self.root = definition, root
+    def __init__(self, definition, root, kinds):
+        self.d, self.root, self.kinds = definition, root, kinds
         self.subst = definition.get("settings_of_the_maker", {})
 
     def expand(self, s):
@@ -211,7 +229,7 @@ class Encoder:
         o.u32(len(records))
         for r in records:
             o.u32(int(r["unit_id"], 16))
-            o.u32(1 << 16 | KINDS[r["kind"]])
+            o.u32(self.kinds[r["kind"]])
             o.b += bytes(20)
             o.text(r["name"])
             o.text(r.get("comment", ""))
@@ -261,7 +279,7 @@ def main():
     if window_id:
         definition["window_id"] = window_id
     try:
-        block = Encoder(definition, root).encode()
+        block = Encoder(definition, root, kind_words()).encode()
     except DefinitionError as e:
         raise SystemExit("%s: %s" % (definition_path, e))
     with open(out_bin, "wb") as f:

@@ -26,10 +26,12 @@ FormData ReadMain() {
   return d;
 }
 
+// The kinds by the names the encoder is given, as the runtime lists them: a
+// kind the encoder numbers otherwise fails the table below.
 const std::map<std::string, UnitKind> kKindNames = {
-    {"Label", UnitKind::Label},       {"ComboBox", UnitKind::ComboBox}, {"EditBox", UnitKind::EditBox},
-    {"GroupBox", UnitKind::GroupBox}, {"PicBox", UnitKind::PicBox},     {"ShapeBox", UnitKind::ShapeBox},
-    {"HyperLinker", UnitKind::HyperLinker},
+#define KIND_NAMED(kind, number) {#kind, UnitKind::kind},
+    FORM_UNIT_KINDS(KIND_NAMED)
+#undef KIND_NAMED
 };
 
 bool IsResultLabel(uint32_t id) {
