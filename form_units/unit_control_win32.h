@@ -94,6 +94,9 @@ class UnitControl : public Control {
 // window that is not part of a unit.
 UnitControl* UnitControlOf(HWND hwnd);
 
+// The unit's control on this platform; null while it has none.
+inline UnitControl* ControlOf(const Unit& unit) { return static_cast<UnitControl*>(unit.GetControl()); }
+
 // Child style bits every unit shares: it clips its siblings, starts hidden,
 // and carries its record's disabled and tab-stop flags.
 DWORD UnitChildStyle(const Unit& unit);

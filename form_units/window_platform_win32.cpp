@@ -23,10 +23,6 @@ std::unique_ptr<UnitControl> CreateControl(Unit& unit, HWND window) {
   return nullptr;
 }
 
-UnitControl* ControlAt(WindowObject& window, size_t entry) {
-  return static_cast<UnitControl*>(window.UnitAt(entry).GetControl());
-}
-
 class Win32WindowPlatform final : public WindowPlatform {
  public:
   std::unique_ptr<Unit> MakeUnit(WindowObject& window, size_t entry) override { return MakeUnitOfKind(window, entry); }
@@ -51,18 +47,20 @@ class Win32WindowPlatform final : public WindowPlatform {
       const UnitRecord& r = window.UnitAt(i).Record();
       if (r.parent == 0) continue;
       Unit* container = window.FindUnit(r.parent);
-      auto* parent = container ? static_cast<UnitControl*>(container->GetControl()) : nullptr;
+      UnitControl* parent = container ? ControlOf(*container) : nullptr;
       if (!parent) return false;
-      HWND h = ControlAt(window, i)->Handle();
+      HWND h = ControlOf(window.UnitAt(i))->Handle();
       SetParent(h, parent->Handle());
       // The stored place counts from the container's client area.
       SetWindowPos(h, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     for (size_t i = 1; i < window.UnitCount(); ++i)
-      SetWindowPos(ControlAt(window, i)->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+      SetWindowPos(ControlOf(window.UnitAt(i))->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    for (size_t i = 1; i < window.UnitCount(); ++i)
-      if (window.UnitAt(i).Record().flags & kUnitVisible) ::ShowWindow(ControlAt(window, i)->Handle(), SW_SHOWNA);
+    for (size_t i = 1; i < window.UnitCount(); ++i) {
+      const Unit& unit = window.UnitAt(i);
+      if (unit.Record().flags & kUnitVisible) ::ShowWindow(ControlOf(unit)->Handle(), SW_SHOWNA);
+    }
     return true;
   }
 
@@ -70,13 +68,12 @@ class Win32WindowPlatform final : public WindowPlatform {
   // the program kind allows. The activation that showing brings hands the
   // focus on (the window kind's WM_SETFOCUS).
   void ShowWindow(WindowObject& window) override {
-    UnitControl* own = ControlAt(window, 0);
+    UnitControl* own = ControlOf(window.OwnUnit());
     if (!own) return;
     const WindowSettings& s = static_cast<const WindowUnit&>(window.OwnUnit()).Settings();
     int show = SW_SHOWNORMAL;
-    bool resizable = s.border == 1 || s.border == 3 || s.border == 5;
     if (Copies().program_kind != 0 && s.start_position == 2) show = SW_SHOWMINIMIZED;
-    if (Copies().program_kind != 0 && s.start_position == 3 && resizable) show = SW_SHOWMAXIMIZED;
+    if (Copies().program_kind != 0 && s.start_position == 3 && IsResizableBorder(s.border)) show = SW_SHOWMAXIMIZED;
     ::ShowWindow(own->Handle(), show);
   }
 

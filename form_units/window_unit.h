@@ -33,6 +33,10 @@ struct WindowSettings {
   std::string help_file;
 };
 
+// Border codes 1, 3 and 5 give the window a frame the user can resize, and
+// only such a window opens maximised.
+constexpr bool IsResizableBorder(int32_t border) { return border == 1 || border == 3 || border == 5; }
+
 class WindowUnit final : public Unit {
  public:
   using Unit::Unit;

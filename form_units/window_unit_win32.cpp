@@ -51,7 +51,7 @@ FrameStyles WindowFrame(const WindowSettings& s) {
     // An empty caption with the control box on still has the caption bar.
     bool caption_bar = !s.caption.empty() || s.control_box;
     f.style |= caption_bar ? WS_CAPTION : (WS_POPUP | WS_DLGFRAME);
-    if (b == 1 || b == 3 || b == 5) f.style |= WS_THICKFRAME;
+    if (IsResizableBorder(b)) f.style |= WS_THICKFRAME;
     if (b == 3 || b == 4) f.ex_style |= WS_EX_TOOLWINDOW;
     if (b == 5 || b == 6) f.ex_style |= WS_EX_CLIENTEDGE;
     if (caption_bar && s.control_box) f.style |= WS_SYSMENU;
@@ -170,14 +170,14 @@ class WindowControl final : public UnitControl {
     size_t remembered = window_unit_.RememberedFocus();
     window_unit_.RememberFocus(0);
     if (remembered) {
-      auto* c = static_cast<UnitControl*>(window.UnitAt(remembered).GetControl());
+      UnitControl* c = ControlOf(window.UnitAt(remembered));
       if (c && IsChild(Handle(), c->Handle())) {
         SetFocus(c->Handle());
         return;
       }
     }
     if (std::optional<size_t> first = FirstTabCandidate(window)) {
-      if (auto* c = static_cast<UnitControl*>(window.UnitAt(*first).GetControl())) SetFocus(c->Handle());
+      if (UnitControl* c = ControlOf(window.UnitAt(*first))) SetFocus(c->Handle());
     }
   }
 
@@ -224,10 +224,6 @@ class WindowControl final : public UnitControl {
   HICON large_icon_ = nullptr;
   HICON small_icon_ = nullptr;
 };
-
-UnitControl* ControlOfEntry(WindowObject& window, size_t entry) {
-  return static_cast<UnitControl*>(window.UnitAt(entry).GetControl());
-}
 }  // namespace
 
 std::unique_ptr<UnitControl> CreateWindowControl(Unit& unit, HWND window) {
@@ -237,17 +233,17 @@ std::unique_ptr<UnitControl> CreateWindowControl(Unit& unit, HWND window) {
 void MoveFocusInTabSequence(WindowObject& window, size_t from, bool forward) {
   std::optional<size_t> to = NextInTabSequence(window, from, forward);
   if (!to) return;
-  if (UnitControl* c = ControlOfEntry(window, *to)) SetFocus(c->Handle());
+  if (UnitControl* c = ControlOf(window.UnitAt(*to))) SetFocus(c->Handle());
 }
 
 void RequestWindowClose(WindowObject& window) {
-  UnitControl* c = ControlOfEntry(window, 0);
+  UnitControl* c = ControlOf(window.OwnUnit());
   if (!c) return;
   c->RaiseEvent(kCloseAsked);
   c->RaiseEvent(kMayEnd);
   // This runtime's routines give no result, so none can keep the window
   // open; the window is fetched again in case a routine closed it already.
-  if ((c = ControlOfEntry(window, 0))) DestroyWindow(c->Handle());
+  if ((c = ControlOf(window.OwnUnit()))) DestroyWindow(c->Handle());
 }
 
 void ReleaseRuntimeOwnerWindow() {

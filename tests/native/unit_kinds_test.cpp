@@ -1,5 +1,5 @@
 // The portable rules of the unit kinds that their Win32 halves draw by: the
-// picture's place and blend, the shape's pen, the link's colour, text and
+// window's resizable borders, the picture's place and blend, the shape's pen, the link's colour, text and
 // target, the fallback's command line and its registry values' bound, the
 // combo box's selection and height.
 #include <doctest/doctest.h>
@@ -13,6 +13,7 @@
 #include "form_units/hyper_linker.h"
 #include "form_units/pic_box.h"
 #include "form_units/shape_box.h"
+#include "form_units/window_unit.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/loaded_window.h"
 
@@ -46,6 +47,14 @@ std::string LinkBlock(int32_t kind, const std::string& caption, const std::strin
   return w.Bytes();
 }
 }  // namespace
+
+TEST_CASE("the window's border codes 1, 3 and 5 give a resizable frame, no other code does") {
+  const bool resizable[] = {false, true, false, true, false, true, false, false};  // codes 0 to 7
+  for (int32_t code = -1; code < int32_t(std::size(resizable)); ++code) {
+    INFO("border " << code);
+    CHECK(IsResizableBorder(code) == (code >= 0 && resizable[code]));
+  }
+}
 
 TEST_CASE("where a picture lands: own size, stretched, or centred and shrunk to fit") {
   struct Row {

@@ -80,7 +80,7 @@ HWND Win32MainWindow::Top() const { return Of(0); }
 HWND Win32MainWindow::Of(uint32_t unit_id) const {
   WindowObject* w = LiveWindow();
   Unit* u = w ? w->FindUnit(unit_id) : nullptr;
-  auto* c = u ? static_cast<UnitControl*>(u->GetControl()) : nullptr;
+  UnitControl* c = u ? ControlOf(*u) : nullptr;
   return c ? c->Handle() : nullptr;
 }
 
