@@ -58,7 +58,6 @@ class HyperLinker final : public Unit {
 
   bool Hover() const { return hover_; }
   void SetHover(bool hover) { hover_ = hover; }
-  bool Visited() const { return visited_; }
   void SetVisited(bool visited) { visited_ = visited; }
 
  private:

@@ -12,9 +12,6 @@
 // A colour is 0x00BBGGRR; this value stands for the system's button face in a
 // background colour and for no fill in a shape's fill colour.
 inline constexpr uint32_t kDefaultColour = 0xFF000000u;
-inline constexpr uint32_t kBlack = 0x000000u;
-inline constexpr uint32_t kWhite = 0xFFFFFFu;
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
 
 class SettingsReader {
  public:
