@@ -4,16 +4,12 @@
 #include "form_runtime/runtime_error.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/runtime_texts.h"
+#include "form_runtime/unit_events.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_platform.h"
 #include "form_runtime/window_table.h"
 
 namespace {
-// Events raised by the window itself once it is loaded.
-constexpr int32_t kWindowLoaded = 0;
-constexpr int32_t kWindowMoved = 3;
-constexpr int32_t kWindowResized = 4;
-
 bool StillExists(WindowEntry& entry) { return entry.window && entry.window->PlatformWindowExists(); }
 }  // namespace
 
@@ -29,7 +25,8 @@ void LoadStartWindow(WindowId window_id) {
   LowerEventSuppression();
   if (!created) RaiseRuntimeError(runtime_text::kStartWindowFailed, 0, window_id, 0);
 
-  for (int32_t event : {kWindowLoaded, kWindowMoved, kWindowResized})
+  // The window tells of its load, and of its first place and size.
+  for (EventIndex event : {window_event::kLoaded, window_event::kMoved, window_event::kResized})
     if (StillExists(*entry)) DispatchUnitEvent(window_id, 0, event, 0, nullptr);
 
   if (StillExists(*entry) && (entry->definition.units[0].flags & kUnitVisible))

@@ -1,15 +1,17 @@
 // ComboBox: a system combo box, created tall enough to open its list, with
 // its items, selection and field text set in that order.
+#include "form_runtime/unit_events.h"
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/combo_box.h"
 #include "form_units/unit_control_win32.h"
 #include "form_units/unit_drawing_win32.h"
 
 namespace {
-// The box's own events, and the message it posts itself so that a confirmed
-// item's event comes after the change has completed.
-constexpr int32_t kItemConfirmed = 0, kTextEdited = 1, kDroppingDown = 2, kClosedUp = 3, kDoubleClicked = 4;
-constexpr int32_t kGotFocus = -7, kLostFocus = -8;
+using namespace combo_box_event;
+using common_event::kGotFocus, common_event::kLostFocus;
+
+// The message the box posts itself so that a confirmed item's event comes
+// after the change has completed.
 constexpr UINT kConfirmedMessage = WM_APP + 1;
 
 DWORD ComboStyle(const ComboBoxSettings& s) {

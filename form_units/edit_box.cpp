@@ -1,9 +1,9 @@
 #include "form_units/edit_box.h"
 
+#include "form_runtime/unit_events.h"
 #include "form_units/keyboard_handling.h"
 #include "form_units/settings_reader.h"
 #include "form_units/support_library.h"
-#include "runtime_interface/identifiers.h"
 
 bool EditBox::ReadSettings(const std::string& block) {
   SettingsReader r(block);
@@ -60,7 +60,7 @@ bool EditBox::SetKindProperty(int32_t index, const PropertyValue& value) {
 
 void EditBox::ControlTextChanged() {
   if (setting_text_) return;
-  RaiseUnitEvent(WindowId(), Id(), kContentChanged);
+  RaiseUnitEvent(WindowId(), Id(), edit_box_event::kContentChanged);
 }
 
 bool EditBox::ClaimsKey(int32_t key_code) const {

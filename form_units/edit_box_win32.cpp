@@ -2,13 +2,15 @@
 // with the strips above and below it counting as frame.
 #include <windowsx.h>
 
+#include "form_runtime/unit_events.h"
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_units/edit_box.h"
 #include "form_units/unit_control_win32.h"
 #include "form_units/unit_drawing_win32.h"
 
 namespace {
-constexpr int32_t kGotFocus = -7, kLostFocus = -8;
+using common_event::kGotFocus, common_event::kLostFocus;
+
 // One CJK ideograph measures the minimum height; "W" the line.
 constexpr wchar_t kIdeograph[] = L"\u4e2d";
 constexpr wchar_t kLineSample[] = L"W";

@@ -1,28 +1,32 @@
 #include "form_units/keyboard_handling_win32.h"
 
+#include <optional>
+
+#include "form_runtime/unit_events.h"
 #include "form_runtime/window_object.h"
 #include "form_units/keyboard_handling.h"
 #include "form_units/unit_control_win32.h"
 #include "form_units/window_unit_win32.h"
 
 namespace {
-// The common events that the window raises for messages addressed to it or
-// to one of its units; 0 for a message that raises none.
-int32_t CommonEvent(UINT message) {
+// The common event that the window raises for a message addressed to it or
+// to one of its units, if any.
+std::optional<EventIndex> CommonEvent(UINT message) {
+  using namespace common_event;
   switch (message) {
-    case WM_LBUTTONDOWN: return -1;
-    case WM_LBUTTONUP: return -2;
-    case WM_LBUTTONDBLCLK: return -3;
-    case WM_RBUTTONDOWN: return -4;
-    case WM_RBUTTONUP: return -5;
-    case WM_MOUSEMOVE: return -6;
+    case WM_LBUTTONDOWN: return kLeftButtonDown;
+    case WM_LBUTTONUP: return kLeftButtonUp;
+    case WM_LBUTTONDBLCLK: return kLeftDoubleClick;
+    case WM_RBUTTONDOWN: return kRightButtonDown;
+    case WM_RBUTTONUP: return kRightButtonUp;
+    case WM_MOUSEMOVE: return kMouseMoved;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: return -9;
+    case WM_SYSKEYDOWN: return kKeyDown;
     case WM_KEYUP:
-    case WM_SYSKEYUP: return -10;
-    case WM_CHAR: return -11;
-    case WM_MOUSEWHEEL: return -12;
-    default: return 0;
+    case WM_SYSKEYUP: return kKeyUp;
+    case WM_CHAR: return kCharacter;
+    case WM_MOUSEWHEEL: return kWheelTurned;
+    default: return std::nullopt;
   }
 }
 
@@ -57,6 +61,6 @@ bool PreTranslateUnitMessage(const MSG& msg) {
   Unit& target = c->Owner();
   if (!target.Window().PlatformWindowExists()) return false;
   if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && HandleKeyPress(msg, target)) return true;
-  if (int32_t event = CommonEvent(msg.message)) c->RaiseEvent(event);
+  if (std::optional<EventIndex> event = CommonEvent(msg.message)) c->RaiseEvent(*event);
   return false;
 }

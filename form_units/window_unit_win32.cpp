@@ -2,6 +2,7 @@
 // client area the runtime paints, with its icons, focus, closing and pointers.
 #include "form_units/window_unit_win32.h"
 
+#include "form_runtime/unit_events.h"
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "form_runtime/window_object.h"
 #include "form_units/icon_file.h"
@@ -15,10 +16,8 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"FormWindow";
 constexpr wchar_t kOwnerClass[] = L"FormRuntimeOwner";
 
-// The window's own events.
-constexpr int32_t kCloseAsked = 12, kMayEnd = 1, kBeingDestroyed = 2, kMoved = 3, kResized = 4;
-constexpr int32_t kActivated = 5, kDeactivated = 6, kFirstActivation = 8, kShown = 10, kHidden = 11;
-constexpr int32_t kGotFocus = -7, kLostFocus = -8;
+using namespace window_event;
+using common_event::kGotFocus, common_event::kLostFocus;
 
 HWND owner_window = nullptr;
 

@@ -10,8 +10,9 @@ class WindowObject;
 void MoveFocusInTabSequence(WindowObject& window, size_t from, bool forward);
 
 // The close request, whatever asked for it (the close box, the system menu's
-// Close, Alt+F4, Esc): the window's events 12 and 1, then its destruction,
-// which raises event 2 and ends in the window's final clean-up.
+// Close, Alt+F4, Esc): the window's events CloseAsked and MayEnd, then its
+// destruction, which raises BeingDestroyed and ends in the window's final
+// clean-up.
 void RequestWindowClose(WindowObject& window);
 
 // The hidden window that owns windows shown without a taskbar button; made
