@@ -1,11 +1,12 @@
 // ComboBox: a drop-down list with an editable text field. The field's text is
-// ComboBox::Content (property 9), the list's selection CurrentSelection (19).
+// ComboBox::Content, the list's selection ComboBox::CurrentSelection.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "form_runtime/unit.h"
+#include "runtime_interface/identifiers.h"
 
 struct ComboBoxSettings {
   int32_t style = 1;  // 0 list always shown, 1 drop-down with a text field, 2 drop-down list only
@@ -26,8 +27,8 @@ struct ComboBoxSettings {
 
 class ComboBox final : public Unit {
  public:
-  static constexpr int32_t kContent = 1;           // property 9
-  static constexpr int32_t kCurrentSelection = 11;  // property 19
+  static constexpr int32_t kContent = property::kComboBoxContent - property::kFirstKindProperty;
+  static constexpr int32_t kCurrentSelection = property::kComboBoxCurrentSelection - property::kFirstKindProperty;
   static constexpr int32_t kMinimumDropDownHeight = 160;
 
   using Unit::Unit;

@@ -1,11 +1,12 @@
 // EditBox: a single-line text box. Its content is what the control holds;
-// the unit keeps the copy it last read, and raises ContentChanged (event 0)
-// for every change the user makes.
+// the unit keeps the copy it last read, and raises ContentChanged for every
+// change the user makes.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "form_runtime/unit.h"
+#include "runtime_interface/identifiers.h"
 
 struct EditBoxSettings {
   int32_t border = 1;  // sunken edge
@@ -29,7 +30,7 @@ struct EditBoxSettings {
 
 class EditBox final : public Unit {
  public:
-  static constexpr int32_t kContent = 0;  // property 8
+  static constexpr int32_t kContent = property::kEditBoxContent - property::kFirstKindProperty;
 
   using Unit::Unit;
   bool ReadSettings(const std::string& block) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form_runtime/unit.h"
+#include "runtime_interface/identifiers.h"
 
 struct LabelSettings {
   int32_t text_effect = 0;
@@ -27,7 +28,7 @@ struct LabelSettings {
 
 class Label final : public Unit {
  public:
-  static constexpr int32_t kCaption = 0;  // property 8
+  static constexpr int32_t kCaption = property::kLabelCaption - property::kFirstKindProperty;
 
   using Unit::Unit;
   bool ReadSettings(const std::string& block) override;

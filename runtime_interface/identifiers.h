@@ -25,7 +25,8 @@ inline constexpr PropertyIndex kTag = 4;
 inline constexpr PropertyIndex kVisible = 5;
 inline constexpr PropertyIndex kDisabled = 6;
 inline constexpr PropertyIndex kMousePointer = 7;
-inline constexpr PropertyIndex kFirstKindProperty = 8;  // handed to the kind as index - 8
+// The first of the kinds' own properties; a kind counts its own from here.
+inline constexpr PropertyIndex kFirstKindProperty = 8;
 
 inline constexpr PropertyIndex kEditBoxContent = 8;
 inline constexpr PropertyIndex kLabelCaption = 8;
