@@ -1,5 +1,8 @@
-// The identifiers of MainWindow and of the units the routines read and write.
+// The identifiers of MainWindow and of the units the routines read and write,
+// and the handler offsets by which its definition names the routines.
 #pragma once
+#include <cstdint>
+
 #include "runtime_interface/identifiers.h"
 
 inline constexpr WindowId kMainWindow = 0x52010001;
@@ -19,3 +22,10 @@ inline constexpr UnitId kMaxThrowRatio = 0x1601009a;   // 最大投射比: EditB
 inline constexpr UnitId kMinDistance = 0x1601006c;     // 最小距离: Label, m
 inline constexpr UnitId kMaxDistance = 0x1601009c;     // 最大距离: Label, m
 }  // namespace unit
+
+// Counted from CodeStart, as each EventBinding stores them.
+namespace routine_offset {
+inline constexpr int32_t kOnMinThrowRatioChanged = 0;
+inline constexpr int32_t kOnMaxThrowRatioChanged = 303;
+inline constexpr int32_t kOnDiagonalChanged = 606;
+}  // namespace routine_offset

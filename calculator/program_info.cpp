@@ -2,16 +2,16 @@
 #include "runtime_interface/program_info.h"
 
 #include "calculator/event_routines.h"
+#include "calculator/main_window_ids.h"
 #include "runtime_interface/constant_area.h"
 #include "runtime_interface/support_library.h"
 #include "window/main_window_form.h"
 
 namespace {
-// The handler offsets of MainWindow's three bindings, counted from CodeStart.
 const CodeMapEntry kCodeEntries[] = {
-    {0, OnMinThrowRatioChanged},
-    {303, OnMaxThrowRatioChanged},
-    {606, OnDiagonalChanged},
+    {routine_offset::kOnMinThrowRatioChanged, OnMinThrowRatioChanged},
+    {routine_offset::kOnMaxThrowRatioChanged, OnMaxThrowRatioChanged},
+    {routine_offset::kOnDiagonalChanged, OnDiagonalChanged},
 };
 const CodeMap kCodeStart = {kCodeEntries, 3};
 

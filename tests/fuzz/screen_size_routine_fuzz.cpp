@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/value_heap.h"
 #include "tests/support/calculator_window.h"
 
@@ -58,11 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   window->TypeMinRatio(in.min_ratio);
   window->TypeMaxRatio(in.max_ratio);
   if (ValueHeapLiveBlocks() != heap) std::abort();
-  for (uint32_t label : {W::kFrameWidth, W::kFrameHeight, W::kNear, W::kFar, W::kMinDistance, W::kMaxDistance})
+  for (uint32_t label : {unit::kFrameWidth, unit::kFrameHeight, unit::kNearDistance, unit::kFarDistance,
+                         unit::kMinDistance, unit::kMaxDistance})
     RequireNumberText(window->Caption(label));
   // With a ratio selected the picture captions were written in this run.
   if (selection != 3)
-    for (uint32_t label : {W::kPictureWidth, W::kPictureHeight}) RequireNumberText(window->Caption(label));
+    for (uint32_t label : {unit::kPictureWidth, unit::kPictureHeight}) RequireNumberText(window->Caption(label));
   if (ValueHeapLiveBlocks() != heap) std::abort();
   return 0;
 }

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/property_access.h"
 #include "form_runtime/runtime_state.h"
+#include "form_runtime/unit_events.h"
 #include "tests/support/loaded_window.h"
+#include "tests/support/test_code_map.h"
 
 namespace {
-constexpr uint32_t kWindow = 0x52010001;
-constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a, kRatio = 0x160100a6;
-
 // Each routine records its name, what the box held when it ran and the event source.
 struct Run {
   std::string routine;
@@ -25,14 +25,13 @@ LoadedMainWindow* current = nullptr;
 void Record(const char* routine, uint32_t box) {
   runs.push_back({routine, current->ReadText(box, 8), CurrentEventSource()});
 }
-void MinRoutine() { Record("min", kMinRatio); }
-void MaxRoutine() { Record("max", kMaxRatio); }
-void DiagonalRoutine() { Record("diagonal", kDiagonal); }
-const CodeMapEntry kEntries[] = {{0, MinRoutine}, {303, MaxRoutine}, {606, DiagonalRoutine}};
-const CodeMap kMap = {kEntries, 3};
+void MinRoutine() { Record("min", unit::kMinThrowRatio); }
+void MaxRoutine() { Record("max", unit::kMaxThrowRatio); }
+void DiagonalRoutine() { Record("diagonal", unit::kDiagonal); }
+const TestCodeMap kMap(MinRoutine, MaxRoutine, DiagonalRoutine);
 
 struct Fixture : LoadedMainWindow {
-  Fixture() : LoadedMainWindow(&kMap) {
+  Fixture() : LoadedMainWindow(kMap.Map()) {
     runs.clear();
     current = this;
   }
@@ -41,11 +40,11 @@ struct Fixture : LoadedMainWindow {
 
 TEST_CASE("each change of a bound box runs its routine once, after the text changed") {
   Fixture w;
-  w.Control(kDiagonal).UserEdits("1");
-  w.Control(kDiagonal).UserEdits("12");
-  w.Control(kDiagonal).UserEdits("123");
-  w.Control(kMinRatio).UserEdits("1.25");  // a paste is one change
-  w.Control(kMaxRatio).UserEdits("");
+  w.Control(unit::kDiagonal).UserEdits("1");
+  w.Control(unit::kDiagonal).UserEdits("12");
+  w.Control(unit::kDiagonal).UserEdits("123");
+  w.Control(unit::kMinThrowRatio).UserEdits("1.25");  // a paste is one change
+  w.Control(unit::kMaxThrowRatio).UserEdits("");
   REQUIRE(runs.size() == 5);
   const char* expected[][2] = {{"diagonal", "1"}, {"diagonal", "12"}, {"diagonal", "123"}, {"min", "1.25"}, {"max", ""}};
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -53,43 +52,44 @@ TEST_CASE("each change of a bound box runs its routine once, after the text chan
     CHECK(runs[i].routine == expected[i][0]);
     CHECK(runs[i].text == expected[i][1]);
   }
-  CHECK(runs[0].source.window_id == kWindow);
-  CHECK(runs[0].source.unit_id == kDiagonal);
-  CHECK(runs[3].source.unit_id == kMinRatio);
+  CHECK(runs[0].source.window_id == kMainWindow);
+  CHECK(runs[0].source.unit_id == unit::kDiagonal);
+  CHECK(runs[3].source.unit_id == unit::kMinThrowRatio);
   CHECK(CurrentEventSource().unit_id == 0);  // none outside a delivery
 }
 
 TEST_CASE("while events are suppressed, changes reach no routine and are not delivered later") {
   Fixture w;
   RaiseEventSuppression();
-  w.Control(kDiagonal).UserEdits("5");
-  CHECK(DispatchUnitEvent(kWindow, kDiagonal, 0, 0, nullptr) == 0);
+  w.Control(unit::kDiagonal).UserEdits("5");
+  CHECK(DispatchUnitEvent(kMainWindow, unit::kDiagonal, edit_box_event::kContentChanged, 0, nullptr) == 0);
   LowerEventSuppression();
   CHECK(runs.empty());
   LowerEventSuppression();  // never below 0
   CHECK(EventSuppressionCount() == 0);
-  w.Control(kDiagonal).UserEdits("50");
+  w.Control(unit::kDiagonal).UserEdits("50");
   CHECK(runs.size() == 1);
 }
 
 TEST_CASE("events without a binding are dropped without a message") {
   Fixture w;
-  CHECK(DispatchUnitEvent(kWindow, kDiagonal, 1, 0, nullptr) == 0);  // another event of a bound box
-  CHECK(DispatchUnitEvent(kWindow, kRatio, 0, 0, nullptr) == 0);     // a combo box binds nothing
-  CHECK(DispatchUnitEvent(kWindow, 0, 0, 0, nullptr) == 0);          // nor does the window
-  CHECK(DispatchUnitEvent(kWindow, kDiagonal, 0, 0, nullptr) == 1);
+  // Another event of a bound box; a combo box binds nothing, nor does the window.
+  CHECK(DispatchUnitEvent(kMainWindow, unit::kDiagonal, edit_box_event::kSpinPressed, 0, nullptr) == 0);
+  CHECK(DispatchUnitEvent(kMainWindow, unit::kAspectRatio, combo_box_event::kItemConfirmed, 0, nullptr) == 0);
+  CHECK(DispatchUnitEvent(kMainWindow, 0, window_event::kLoaded, 0, nullptr) == 0);
+  CHECK(DispatchUnitEvent(kMainWindow, unit::kDiagonal, edit_box_event::kContentChanged, 0, nullptr) == 1);
   CHECK(runs.size() == 1);
   CHECK(w.host.reports.empty());
 }
 
 TEST_CASE("a binding whose offset resolves to no routine binds nothing") {
-  const CodeMapEntry only_min[] = {{0, MinRoutine}};
+  const CodeMapEntry only_min[] = {{routine_offset::kOnMinThrowRatioChanged, MinRoutine}};
   const CodeMap map = {only_min, 1};
   LoadedMainWindow w(&map);
   current = &w;
   runs.clear();
-  w.Control(kDiagonal).UserEdits("7");
-  w.Control(kMinRatio).UserEdits("1");
+  w.Control(unit::kDiagonal).UserEdits("7");
+  w.Control(unit::kMinThrowRatio).UserEdits("1");
   REQUIRE(runs.size() == 1);
   CHECK(runs[0].routine == "min");
 }
@@ -98,8 +98,8 @@ TEST_CASE("a content write raises the box's event exactly once, before the write
   Fixture w;
   const char* text = "42";
   uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
-  WriteUnitProperty(kWindow, kDiagonal, 8, -1, uint32_t(a), uint32_t(a >> 32));
+  WriteUnitProperty(kMainWindow, unit::kDiagonal, 8, -1, uint32_t(a), uint32_t(a >> 32));
   REQUIRE(runs.size() == 1);
   CHECK(runs[0].text == "42");
-  CHECK(w.Control(kDiagonal).set_text_calls == 1);
+  CHECK(w.Control(unit::kDiagonal).set_text_calls == 1);
 }

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/form_data.h"
+#include "form_runtime/unit_events.h"
 #include "tests/support/gbk.h"
 #include "tests/support/main_window_table.h"
 #include "window/main_window_form.h"
@@ -35,16 +37,9 @@ const std::map<std::string, UnitKind> kKindNames = {
 };
 
 bool IsResultLabel(uint32_t id) {
-  for (uint32_t r : {0x160100a5u, 0x160100a4u, 0x160100a3u, 0x160100a2u, 0x1601009cu, 0x16010088u, 0x16010087u,
-                     0x1601006cu})
+  for (uint32_t r : kExpectedResultLabels)
     if (id == r) return true;
   return false;
-}
-
-uint32_t IdOfName(const std::string& utf8) {
-  for (const ExpectedUnit& e : kExpectedUnits)
-    if (utf8 == e.name) return e.id;
-  return 0;
 }
 
 void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
@@ -57,11 +52,11 @@ TEST_CASE("MainWindow's definition holds its window record and all 36 units in t
   FormData d = ReadMain();
   REQUIRE(d.windows.size() == 1);
   const WindowDefinition& w = d.windows[0];
-  CHECK(w.window_id == 0x52010001u);
+  CHECK(w.window_id == kMainWindow);
   REQUIRE(w.units.size() == 37);
 
   const UnitRecord& own = w.units[0];
-  CHECK(own.unit_id == 0x06010000u);
+  CHECK(own.unit_id == kExpectedOwnEntryId);
   CHECK(own.Kind() == UnitKind::Window);
   CHECK(own.name.empty());
   CHECK(own.parent == 0);
@@ -80,7 +75,7 @@ TEST_CASE("MainWindow's definition holds its window record and all 36 units in t
     CHECK(u.name == Gbk(e.name));
     CHECK(u.comment.empty());
     CHECK(u.tag.empty());
-    CHECK(u.parent == IdOfName(e.parent));
+    CHECK(u.parent == (*e.parent ? ExpectedUnitId(e.parent) : 0));
     CHECK(u.left == e.left);
     CHECK(u.top == e.top);
     CHECK(u.width == e.width);
@@ -98,10 +93,10 @@ TEST_CASE("MainWindow's definition holds its window record and all 36 units in t
     INFO("children of entry " << i);
     CHECK(w.units[i].children == children[w.units[i].unit_id]);
   }
-  CHECK(children[0x16010015].size() == 16);
-  CHECK(children[0x16010075].size() == 4);
-  CHECK(children[0x16010053].size() == 10);
-  CHECK(children[0x16010011].size() == 2);
+  CHECK(children[ExpectedUnitId("分组框1")].size() == 16);
+  CHECK(children[ExpectedUnitId("分组框3")].size() == 4);
+  CHECK(children[ExpectedUnitId("分组框2")].size() == 10);
+  CHECK(children[ExpectedUnitId("外形框1")].size() == 2);
 }
 
 TEST_CASE("exactly three records bind an event, each event 0 to its routine's offset") {
@@ -110,11 +105,15 @@ TEST_CASE("exactly three records bind an event, each event 0 to its routine's of
   for (const UnitRecord& u : d.windows[0].units)
     if (!u.events.empty()) bound[u.unit_id] = u.events;
   REQUIRE(bound.size() == 3);
-  struct Row { uint32_t unit; int32_t offset; } rows[] = {{0x16010098, 0}, {0x1601009a, 303}, {0x16010085, 606}};
+  struct Row { uint32_t unit; int32_t offset; } rows[] = {
+      {unit::kMinThrowRatio, routine_offset::kOnMinThrowRatioChanged},
+      {unit::kMaxThrowRatio, routine_offset::kOnMaxThrowRatioChanged},
+      {unit::kDiagonal, routine_offset::kOnDiagonalChanged},
+  };
   for (const Row& r : rows) {
     INFO("unit " << std::hex << r.unit);
     REQUIRE(bound[r.unit].size() == 1);
-    CHECK(bound[r.unit][0].event_index == 0);
+    CHECK(bound[r.unit][0].event_index == edit_box_event::kContentChanged);
     CHECK(bound[r.unit][0].handler_offset == r.offset);
   }
 }

@@ -4,18 +4,19 @@
 
 #include <string>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "form_units/keyboard_handling.h"
 #include "form_units/window_unit.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/loaded_window.h"
+#include "tests/support/main_window_table.h"
 
 namespace {
-constexpr uint32_t kWindow = 0x52010001;
-constexpr uint32_t kDiagonal = 0x16010085, kRatio = 0x160100a6, kCaption = 0x16010084;
+constexpr UnitId kCaption = ExpectedUnitId("对角线尺寸1");
 
-WindowObject& Window() { return *FindWindowEntry(kWindow)->window; }
+WindowObject& Window() { return *FindWindowEntry(kMainWindow)->window; }
 const Unit* UnitOf(uint32_t id) { return Window().FindUnit(id); }
 
 const char* Name(KeyAction a) {
@@ -56,13 +57,13 @@ TEST_CASE("MainWindow: Tab and Shift+Tab move, Esc closes, everything else goes 
     KeyAction action;
   };
   const Row rows[] = {
-      {kDiagonal, 9, KeyAction::MoveFocusForward},  {kDiagonal, 0x4009, KeyAction::MoveFocusBackward},
-      {kDiagonal, 0x2009, KeyAction::PassOn},       {kDiagonal, 0x6009, KeyAction::PassOn},
-      {kDiagonal, 13, KeyAction::PassOn},           {kDiagonal, 27, KeyAction::CloseWindow},
-      {kDiagonal, 0x401B, KeyAction::PassOn},       {kDiagonal, 'A', KeyAction::PassOn},
-      {kRatio, 9, KeyAction::MoveFocusForward},     {kRatio, 27, KeyAction::CloseWindow},
-      {kRatio, 13, KeyAction::PassOn},              {kCaption, 9, KeyAction::MoveFocusForward},
-      {0, 27, KeyAction::CloseWindow},              {0, 9, KeyAction::MoveFocusForward},
+      {unit::kDiagonal, 9, KeyAction::MoveFocusForward},     {unit::kDiagonal, 0x4009, KeyAction::MoveFocusBackward},
+      {unit::kDiagonal, 0x2009, KeyAction::PassOn},          {unit::kDiagonal, 0x6009, KeyAction::PassOn},
+      {unit::kDiagonal, 13, KeyAction::PassOn},              {unit::kDiagonal, 27, KeyAction::CloseWindow},
+      {unit::kDiagonal, 0x401B, KeyAction::PassOn},          {unit::kDiagonal, 'A', KeyAction::PassOn},
+      {unit::kAspectRatio, 9, KeyAction::MoveFocusForward},  {unit::kAspectRatio, 27, KeyAction::CloseWindow},
+      {unit::kAspectRatio, 13, KeyAction::PassOn},           {kCaption, 9, KeyAction::MoveFocusForward},
+      {0, 27, KeyAction::CloseWindow},                       {0, 9, KeyAction::MoveFocusForward},
   };
   for (const Row& r : rows) {
     INFO("focused " << std::hex << r.focused << " code " << r.code);
@@ -79,8 +80,9 @@ TEST_CASE("the window's settings decide Enter and Esc; a multi-line box claims E
   }
   LoadedMainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
                        RecordOf(d, 0).settings = WindowBlock(true, false, icon);
-                       RecordOf(d, kDiagonal).settings = EditBoxBlock{true, 0}.Bytes();
-                       RecordOf(d, 0x16010098).settings = EditBoxBlock{true, 1}.Bytes();  // multi-line, read-only
+                       RecordOf(d, unit::kDiagonal).settings = EditBoxBlock{true, 0}.Bytes();
+                       // Multi-line and read-only.
+                       RecordOf(d, unit::kMinThrowRatio).settings = EditBoxBlock{true, 1}.Bytes();
                      }),
                      nullptr);
   struct Row {
@@ -89,11 +91,11 @@ TEST_CASE("the window's settings decide Enter and Esc; a multi-line box claims E
     KeyAction action;
   };
   const Row rows[] = {
-      {kDiagonal, 13, KeyAction::PassOn},             // claimed by the multi-line box
-      {0x16010098, 13, KeyAction::MoveFocusForward},  // read-only: no claim
-      {kRatio, 13, KeyAction::MoveFocusForward},
-      {kRatio, 27, KeyAction::PassOn},
-      {kDiagonal, 9, KeyAction::MoveFocusForward},  // Tab is never claimed
+      {unit::kDiagonal, 13, KeyAction::PassOn},                 // claimed by the multi-line box
+      {unit::kMinThrowRatio, 13, KeyAction::MoveFocusForward},  // read-only: no claim
+      {unit::kAspectRatio, 13, KeyAction::MoveFocusForward},
+      {unit::kAspectRatio, 27, KeyAction::PassOn},
+      {unit::kDiagonal, 9, KeyAction::MoveFocusForward},        // Tab is never claimed
   };
   for (const Row& r : rows) {
     INFO("focused " << std::hex << r.focused << " code " << r.code);

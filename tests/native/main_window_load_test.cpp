@@ -2,8 +2,7 @@
 // items and selections, and no event reaches a routine while it loads.
 #include <doctest/doctest.h>
 
-#include <ios>
-
+#include "calculator/main_window_ids.h"
 #include "form_runtime/init_runtime.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/start_window.h"
@@ -19,16 +18,16 @@
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
 #include "tests/support/main_window_table.h"
+#include "tests/support/test_code_map.h"
 
 namespace {
 int routine_runs = 0;
 void CountingRoutine() { ++routine_runs; }
-const CodeMapEntry kCounting[] = {{0, CountingRoutine}, {303, CountingRoutine}, {606, CountingRoutine}};
-const CodeMap kCountingMap = {kCounting, 3};
+const TestCodeMap kCounting(CountingRoutine);
 
 template <class K>
 K& UnitAs(uint32_t id) {
-  Unit* u = FindWindowEntry(0x52010001)->window->FindUnit(id);
+  Unit* u = FindWindowEntry(kMainWindow)->window->FindUnit(id);
   REQUIRE(u != nullptr);
   K* k = dynamic_cast<K*>(u);
   REQUIRE(k != nullptr);
@@ -38,21 +37,22 @@ K& UnitAs(uint32_t id) {
 
 TEST_CASE("after loading, the boxes are empty and the lists show their stored texts") {
   routine_runs = 0;
-  LoadedMainWindow w(&kCountingMap);
+  LoadedMainWindow w(kCounting.Map());
   CHECK(routine_runs == 0);
   CHECK(EventSuppressionCount() == 0);
   CHECK(w.platform.shows == 1);
 
-  for (uint32_t edit : {0x16010085u, 0x16010098u, 0x1601009au}) CHECK(w.Control(edit).text.empty());
-  CHECK(w.Control(0x160100a6).text == Gbk("16：9"));
-  CHECK(w.Control(0x160100a6).selection == 0);
-  CHECK(w.Control(0x160100a6).items == std::vector<std::string>{Gbk("16：9"), Gbk("2.35：1"), Gbk("4：3")});
-  CHECK(w.Control(0x160100a8).text == "80mm");
-  CHECK(w.Control(0x160100a8).selection == -1);
-  CHECK(w.Control(0x160100a8).items == std::vector<std::string>{"80mm", "70mm", "15mm", "10mm"});
+  for (uint32_t edit : {unit::kDiagonal, unit::kMinThrowRatio, unit::kMaxThrowRatio})
+    CHECK(w.Control(edit).text.empty());
+  CHECK(w.Control(unit::kAspectRatio).text == Gbk("16：9"));
+  CHECK(w.Control(unit::kAspectRatio).selection == 0);
+  CHECK(w.Control(unit::kAspectRatio).items == std::vector<std::string>{Gbk("16：9"), Gbk("2.35：1"), Gbk("4：3")});
+  CHECK(w.Control(unit::kBorder).text == "80mm");
+  CHECK(w.Control(unit::kBorder).selection == -1);
+  CHECK(w.Control(unit::kBorder).items == std::vector<std::string>{"80mm", "70mm", "15mm", "10mm"});
   // Both drop-down boxes are created tall enough to open their list.
-  CHECK(w.Control(0x160100a6).bounds.height == 160);
-  CHECK(w.Control(0x160100a8).bounds.height == 160);
+  CHECK(w.Control(unit::kAspectRatio).bounds.height == 160);
+  CHECK(w.Control(unit::kBorder).bounds.height == 160);
   for (const ExpectedUnit& e : kExpectedUnits) {
     INFO(std::string(e.name));
     CHECK(w.Control(e.id).visible);
@@ -78,37 +78,38 @@ TEST_CASE("the window's own settings") {
 
 TEST_CASE("labels carry their captions, borders, alignments and colours") {
   LoadedMainWindow w;
-  struct Row { uint32_t id; const char* caption; int border; int align; uint32_t colour; } rows[] = {
-      {0x16010108, "（注意：投影机镜头到幕布）", 0, 0, 0},
-      {0x16010107, "（修改比例、边框后请重新输入对角线尺寸）", 0, 0, 0},
-      {0x160100fd, "（修改对角线尺寸后重新输入）", 0, 0, 0},
-      {0x160100ab, "~", 0, 1, 0},
-      {0x160100a7, "边框宽度：", 0, 0, 0},
-      {0x160100a5, "", 5, 1, 0},
-      {0x160100a4, "", 5, 1, 0},
-      {0x160100a3, "", 5, 1, 0},
-      {0x160100a2, "", 5, 1, 0},
-      {0x1601009c, "", 5, 1, 0},
-      {0x1601009b, "最大距离(m)：", 0, 0, 0},
-      {0x16010099, "最大投射比：", 0, 0, 0},
-      {0x16010097, "最小投射比：", 0, 0, 0},
-      {0x16010090, "外框高度(mm)：", 0, 0, 0},
-      {0x1601008d, "外框宽度(mm)：", 0, 0, 0},
-      {0x1601008b, "投影高度(mm)：", 0, 0, 0},
-      {0x16010089, "投影宽度(mm)：", 0, 0, 0},
-      {0x16010088, "", 0, 1, 0xFF0090},
-      {0x16010087, "", 0, 1, 0xFF0090},
-      {0x16010086, "THX建议观影距离(m)：", 0, 0, 0},
-      {0x16010084, "对角线尺寸（英寸）：", 0, 0, 0},
-      {0x16010076, "比例：", 0, 0, 0},
-      {0x1601006c, "", 5, 1, 0},
-      {0x1601006a, "最小距离(m)：", 0, 0, 0},
+  struct Row { const char* name; const char* caption; int border; int align; uint32_t colour; } rows[] = {
+      {"修改对角线尺寸请重新输入2", "（注意：投影机镜头到幕布）", 0, 0, 0},
+      {"修改对角线尺寸请重新输入1", "（修改比例、边框后请重新输入对角线尺寸）", 0, 0, 0},
+      {"修改对角线尺寸请重新输入", "（修改对角线尺寸后重新输入）", 0, 0, 0},
+      {"混响6", "~", 0, 1, 0},
+      {"边框宽度", "边框宽度：", 0, 0, 0},
+      {"外框总高", "", 5, 1, 0},
+      {"外框总长", "", 5, 1, 0},
+      {"投影高度", "", 5, 1, 0},
+      {"投影宽度", "", 5, 1, 0},
+      {"最大距离", "", 5, 1, 0},
+      {"最大距离1", "最大距离(m)：", 0, 0, 0},
+      {"最大投射比1", "最大投射比：", 0, 0, 0},
+      {"最小投射比1", "最小投射比：", 0, 0, 0},
+      {"外框总高1", "外框高度(mm)：", 0, 0, 0},
+      {"外框总长1", "外框宽度(mm)：", 0, 0, 0},
+      {"投影高度1", "投影高度(mm)：", 0, 0, 0},
+      {"投影宽度1", "投影宽度(mm)：", 0, 0, 0},
+      {"观影距离大", "", 0, 1, 0xFF0090},
+      {"观影距离小", "", 0, 1, 0xFF0090},
+      {"混响1", "THX建议观影距离(m)：", 0, 0, 0},
+      {"对角线尺寸1", "对角线尺寸（英寸）：", 0, 0, 0},
+      {"比例", "比例：", 0, 0, 0},
+      {"最小距离", "", 5, 1, 0},
+      {"最小距离1", "最小距离(m)：", 0, 0, 0},
   };
   for (const Row& r : rows) {
-    INFO(std::string(r.caption) << " (" << std::hex << r.id << ")");
-    const Label& l = UnitAs<Label>(r.id);
+    INFO(std::string(r.name));
+    const UnitId id = ExpectedUnitId(r.name);
+    const Label& l = UnitAs<Label>(id);
     CHECK(l.Caption() == Gbk(r.caption));
-    CHECK(w.Control(r.id).text == Gbk(r.caption));
+    CHECK(w.Control(id).text == Gbk(r.caption));
     CHECK(l.Settings().border == r.border);
     CHECK(l.Settings().horizontal_alignment == r.align);
     CHECK(l.Settings().vertical_alignment == 1);
@@ -116,27 +117,27 @@ TEST_CASE("labels carry their captions, borders, alignments and colours") {
     CHECK(l.Settings().text_colour == r.colour);
     CHECK(l.Settings().background_colour == 0xFF000000u);
   }
-  CHECK(UnitAs<Label>(0x16010012).Caption().rfind(Gbk("Morvane，微信公众号："), 0) == 0);
+  CHECK(UnitAs<Label>(ExpectedUnitId("标签1")).Caption().rfind(Gbk("Morvane，微信公众号："), 0) == 0);
 }
 
 TEST_CASE("group boxes, the picture box, the shape box and the link") {
   LoadedMainWindow w;
-  CHECK(UnitAs<GroupBox>(0x16010015).Settings().caption == Gbk("框架幕尺寸计算"));
-  CHECK(UnitAs<GroupBox>(0x16010053).Settings().caption == Gbk("投影距离计算"));
-  CHECK(UnitAs<GroupBox>(0x16010075).Settings().caption.empty());
+  CHECK(UnitAs<GroupBox>(ExpectedUnitId("分组框1")).Settings().caption == Gbk("框架幕尺寸计算"));
+  CHECK(UnitAs<GroupBox>(ExpectedUnitId("分组框2")).Settings().caption == Gbk("投影距离计算"));
+  CHECK(UnitAs<GroupBox>(ExpectedUnitId("分组框3")).Settings().caption.empty());
 
-  const PicBoxSettings& pic = UnitAs<PicBox>(0x1601006d).Settings();
+  const PicBoxSettings& pic = UnitAs<PicBox>(ExpectedUnitId("图片框1")).Settings();
   CHECK(pic.display_mode == 0);
   CHECK(pic.border == 0);
   CHECK(pic.picture.substr(1, 3) == "PNG");
 
-  const ShapeBox& shape = UnitAs<ShapeBox>(0x16010011);
+  const ShapeBox& shape = UnitAs<ShapeBox>(ExpectedUnitId("外形框1"));
   CHECK(shape.Settings().shape == 0);
   CHECK(shape.Settings().line_style == 1);
   CHECK(shape.PenWidth() == 1);
   CHECK(shape.Settings().fill_colour == 0xFF000000u);
 
-  const HyperLinker& link = UnitAs<HyperLinker>(0x16010013);
+  const HyperLinker& link = UnitAs<HyperLinker>(ExpectedUnitId("超级链接框1"));
   CHECK(link.Settings().link_kind == 1);
   CHECK_FALSE(link.Settings().web_address.empty());
   CHECK(link.Settings().caption == Gbk("技术支持：") + link.Settings().web_address);
@@ -152,7 +153,7 @@ TEST_CASE("a creation failure of the platform ends the load with the start-windo
   SetCurrentProgramInfo(&info);
   InitRuntime();
   try {
-    LoadStartWindow(0x52010001);
+    LoadStartWindow(kMainWindow);
     FAIL("the load returned");
   } catch (const ProcessEnded& e) {
     CHECK(e.code == -1);

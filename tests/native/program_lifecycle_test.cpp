@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculator/floating_point_environment.h"
+#include "calculator/main_window_ids.h"
 #include "form_runtime/exit_routines.h"
 #include "form_runtime/form_data.h"
 #include "form_runtime/init_runtime.h"
@@ -24,16 +25,14 @@
 #include "runtime_interface/runtime_entries.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
+#include "tests/support/test_code_map.h"
 
 namespace {
-constexpr uint32_t kWindow = 0x52010001, kDiagonal = 0x16010085;
-
 int end_runs = 0;
 void CountEnd() { ++end_runs; }
 std::vector<unsigned short> control_words;
 void RecordControlWord() { control_words.push_back(X87ControlWord()); }
-const CodeMapEntry kEntries[] = {{606, RecordControlWord}};
-const CodeMap kMap = {kEntries, 1};
+const TestCodeMap kMap(nullptr, nullptr, RecordControlWord);
 
 template <class F>
 std::string ReportOfRun(RuntimeSandbox& s, F&& f) {
@@ -52,18 +51,18 @@ std::string ReportOfRun(RuntimeSandbox& s, F&& f) {
 TEST_CASE("the program runs until its window is closed, then ends once with code 0") {
   RuntimeSandbox s;
   std::vector<uint8_t> block = MainWindowBlock();
-  ProgramInfo info = TestProgramInfo(block, &kMap);
+  ProgramInfo info = TestProgramInfo(block, kMap.Map());
   end_runs = 0;
   control_words.clear();
   s.platform.loop_body = [&] {
     CHECK(RunningFlag());
     // The routines run in the environment the entry set up, whatever the
     // process started with.
-    ControlOf(kWindow, kDiagonal).UserEdits("1");
+    ControlOf(kMainWindow, unit::kDiagonal).UserEdits("1");
     RegisterExitRoutine(CountEnd);
     RegisterExitRoutine(CountEnd);
     CHECK(ExitRoutineCount() == 2);  // the program's own end routine and this one
-    s.platform.CloseWindow(*FindWindowEntry(kWindow)->window);
+    s.platform.CloseWindow(*FindWindowEntry(kMainWindow)->window);
   };
   unsigned short before = 0x027F;
   __asm__ volatile("fldcw %0" : : "m"(before));
@@ -80,7 +79,7 @@ TEST_CASE("the program runs until its window is closed, then ends once with code
 
 TEST_CASE("with no window open the loop returns at once and nothing was posted") {
   LoadedMainWindow w;
-  w.platform.CloseWindow(*FindWindowEntry(kWindow)->window);
+  w.platform.CloseWindow(*FindWindowEntry(kMainWindow)->window);
   CHECK(w.platform.quit_codes.empty());  // the running flag was not set yet
   RunMessageLoop();
   CHECK(w.platform.loops_run == 0);
@@ -109,7 +108,7 @@ TEST_CASE("a FormData without the start window ends the program unrun") {
     SetCurrentProgramInfo(&info);
     InitRuntime();
     RegisterExitRoutine(CountEnd);
-    LoadStartWindow(kWindow);
+    LoadStartWindow(kMainWindow);
   });
   CHECK(report == "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n未找到所指定的窗口\r\n");
   CHECK(end_runs == 0);
@@ -133,7 +132,7 @@ TEST_CASE("the error report's text, line by line") {
   struct Row { const char* message; int32_t number; uint32_t w, u; const char* text; } rows[] = {
       {"", 0, 0, 0, "运行时出错!\r\n\r\n0, 0\r\n"},
       {"", 7, 0, 0, "运行时出错!\r\n\r\n错误代码：7\r\n\r\n0, 0\r\n"},
-      {"x", -3, 0x16010085, 5, "运行时出错!\r\n\r\n错误代码：-3\r\n\r\n错误信息：x\r\n\r\n369164421, 5\r\n"},
+      {"x", -3, unit::kDiagonal, 5, "运行时出错!\r\n\r\n错误代码：-3\r\n\r\n错误信息：x\r\n\r\n369164421, 5\r\n"},
       {"", 0, 0xFFFFFFFF, 0, "运行时出错!\r\n\r\n-1, 0\r\n"},  // not a window identifier: no lookup
   };
   for (const Row& r : rows) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/value_heap.h"
 #include "tests/support/calculator_window.h"
 #include "tests/support/gbk.h"
@@ -46,21 +47,21 @@ const Row kRows[] = {
 
 TEST_CASE("each ratio box writes its own distance label") {
   struct Twin { const char* name; uint32_t box; uint32_t label; uint32_t other_label; } twins[] = {
-      {"minimum", W::kMinRatio, W::kMinDistance, W::kMaxDistance},
-      {"maximum", W::kMaxRatio, W::kMaxDistance, W::kMinDistance},
+      {"minimum", unit::kMinThrowRatio, unit::kMinDistance, unit::kMaxDistance},
+      {"maximum", unit::kMaxThrowRatio, unit::kMaxDistance, unit::kMinDistance},
   };
   for (const Twin& t : twins) {
     for (const Row& r : kRows) {
       INFO(std::string(t.name) << ": width '" << std::string(r.width) << "', ratio '" << std::string(r.ratio)
                                << "': " << std::string(r.pins));
       W w;
-      if (*r.width) w.WriteText(W::kPictureWidth, 8, r.width);
+      if (*r.width) w.WriteText(unit::kPictureWidth, 8, r.width);
       size_t blocks = ValueHeapLiveBlocks();
       std::vector<PropertyAccess> run = w.AccessesDuring([&] { w.Control(t.box).UserEdits(Gbk(r.ratio)); });
       CHECK(w.Caption(t.label) == std::string(r.shown));
       CHECK(w.Caption(t.other_label).empty());
       // The width before the ratio, then the one write.
-      const std::vector<PropertyAccess> order = {{PropertyAccess::kRead, W::kPictureWidth, 8},
+      const std::vector<PropertyAccess> order = {{PropertyAccess::kRead, unit::kPictureWidth, 8},
                                                  {PropertyAccess::kRead, t.box, 8},
                                                  {PropertyAccess::kWrite, t.label, 8}};
       CHECK(run == order);
@@ -71,31 +72,31 @@ TEST_CASE("each ratio box writes its own distance label") {
 
 TEST_CASE("the distance follows the ratio as it is typed, and clearing shows 0.00") {
   W w;
-  w.WriteText(W::kPictureWidth, 8, "2214");
+  w.WriteText(unit::kPictureWidth, 8, "2214");
   const char* shown[] = {"2.21", "2.21", "2.66", "2.77"};
   std::string typed;
   for (int i = 0; i < 4; ++i) {
     typed += "1.25"[i];
     w.TypeMinRatio(typed);
     INFO("after '" << typed << "'");
-    CHECK(w.Caption(W::kMinDistance) == std::string(shown[i]));
+    CHECK(w.Caption(unit::kMinDistance) == std::string(shown[i]));
   }
   w.TypeMinRatio("");
-  CHECK(w.Caption(W::kMinDistance) == "0.00");
+  CHECK(w.Caption(unit::kMinDistance) == "0.00");
 }
 
 TEST_CASE("a new diagonal leaves both distances as they are until a ratio changes again") {
   W w;
-  w.TypeCharacters(W::kDiagonal, "100");
+  w.TypeCharacters(unit::kDiagonal, "100");
   w.TypeMinRatio("1.2");
   w.TypeMaxRatio("1.5");
-  CHECK(w.Caption(W::kMinDistance) == "2.66");
-  CHECK(w.Caption(W::kMaxDistance) == "3.32");
+  CHECK(w.Caption(unit::kMinDistance) == "2.66");
+  CHECK(w.Caption(unit::kMaxDistance) == "3.32");
   w.TypeDiagonal("120");
   w.ChooseRatio(1);
-  CHECK(w.Caption(W::kMinDistance) == "2.66");
-  CHECK(w.Caption(W::kMaxDistance) == "3.32");
+  CHECK(w.Caption(unit::kMinDistance) == "2.66");
+  CHECK(w.Caption(unit::kMaxDistance) == "3.32");
   w.TypeMaxRatio("1.5");  // 2657 x 1.5
-  CHECK(w.Caption(W::kMaxDistance) == "3.99");
-  CHECK(w.Caption(W::kMinDistance) == "2.66");
+  CHECK(w.Caption(unit::kMaxDistance) == "3.99");
+  CHECK(w.Caption(unit::kMinDistance) == "2.66");
 }

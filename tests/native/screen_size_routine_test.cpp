@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/value_heap.h"
 #include "runtime_interface/constant_area.h"
 #include "tests/support/calculator_window.h"
@@ -58,20 +59,20 @@ const Row kRows[] = {
 };
 // clang-format on
 
-const uint32_t kResultLabels[6] = {W::kPictureWidth, W::kPictureHeight, W::kFrameWidth,
-                                   W::kFrameHeight,  W::kNear,          W::kFar};
+const uint32_t kResultLabels[6] = {unit::kPictureWidth, unit::kPictureHeight, unit::kFrameWidth,
+                                   unit::kFrameHeight,  unit::kNearDistance,          unit::kFarDistance};
 
-constexpr PropertyAccess kSelection{PropertyAccess::kRead, W::kRatio, 19};
-constexpr PropertyAccess kDiagonalRead{PropertyAccess::kRead, W::kDiagonal, 8};
-constexpr PropertyAccess kBorderRead{PropertyAccess::kRead, W::kBorder, 9};
-constexpr PropertyAccess kWidthRead{PropertyAccess::kRead, W::kPictureWidth, 8};
-constexpr PropertyAccess kHeightRead{PropertyAccess::kRead, W::kPictureHeight, 8};
-constexpr PropertyAccess kWidthWrite{PropertyAccess::kWrite, W::kPictureWidth, 8};
-constexpr PropertyAccess kHeightWrite{PropertyAccess::kWrite, W::kPictureHeight, 8};
-constexpr PropertyAccess kFrameWidthWrite{PropertyAccess::kWrite, W::kFrameWidth, 8};
-constexpr PropertyAccess kFrameHeightWrite{PropertyAccess::kWrite, W::kFrameHeight, 8};
-constexpr PropertyAccess kNearWrite{PropertyAccess::kWrite, W::kNear, 8};
-constexpr PropertyAccess kFarWrite{PropertyAccess::kWrite, W::kFar, 8};
+constexpr PropertyAccess kSelection{PropertyAccess::kRead, unit::kAspectRatio, 19};
+constexpr PropertyAccess kDiagonalRead{PropertyAccess::kRead, unit::kDiagonal, 8};
+constexpr PropertyAccess kBorderRead{PropertyAccess::kRead, unit::kBorder, 9};
+constexpr PropertyAccess kWidthRead{PropertyAccess::kRead, unit::kPictureWidth, 8};
+constexpr PropertyAccess kHeightRead{PropertyAccess::kRead, unit::kPictureHeight, 8};
+constexpr PropertyAccess kWidthWrite{PropertyAccess::kWrite, unit::kPictureWidth, 8};
+constexpr PropertyAccess kHeightWrite{PropertyAccess::kWrite, unit::kPictureHeight, 8};
+constexpr PropertyAccess kFrameWidthWrite{PropertyAccess::kWrite, unit::kFrameWidth, 8};
+constexpr PropertyAccess kFrameHeightWrite{PropertyAccess::kWrite, unit::kFrameHeight, 8};
+constexpr PropertyAccess kNearWrite{PropertyAccess::kWrite, unit::kNearDistance, 8};
+constexpr PropertyAccess kFarWrite{PropertyAccess::kWrite, unit::kFarDistance, 8};
 
 // A run's reads and writes in their order. First the three tests by the
 // selection they see (-1, 0, 1, 2): each reads the selection anew, and the
@@ -114,20 +115,20 @@ TEST_CASE("worked runs on a freshly loaded window") {
     }
     CHECK(run == RunSeeing(r.selection));
     CHECK(ValueHeapLiveBlocks() == blocks);  // every text released
-    CHECK(w.Caption(W::kMinDistance).empty());
-    CHECK(w.Caption(W::kMaxDistance).empty());
+    CHECK(w.Caption(unit::kMinDistance).empty());
+    CHECK(w.Caption(unit::kMaxDistance).empty());
   }
 }
 
 TEST_CASE("no selection keeps the previous picture captions and refreshes the rest from them") {
   W w;
-  w.TypeCharacters(W::kDiagonal, "100");
-  CHECK(w.Caption(W::kPictureWidth) == "2214");
+  w.TypeCharacters(unit::kDiagonal, "100");
+  CHECK(w.Caption(unit::kPictureWidth) == "2214");
   w.ChooseRatio(-1);
   w.TypeDiagonal("");
   w.TypeDiagonal("5");
   w.SetBorderText("70mm");  // recomputes nothing by itself
-  CHECK(w.Caption(W::kFrameWidth) == "2374");
+  CHECK(w.Caption(unit::kFrameWidth) == "2374");
   w.TypeDiagonal("50");
   const char* expected[6] = {"2214", "1245", "2354", "1385", "2.32", "3.04"};
   for (int i = 0; i < 6; ++i) {
@@ -138,14 +139,14 @@ TEST_CASE("no selection keeps the previous picture captions and refreshes the re
 
 TEST_CASE("choosing a ratio or border recomputes nothing until the diagonal changes") {
   W w;
-  w.TypeCharacters(W::kDiagonal, "100");
+  w.TypeCharacters(unit::kDiagonal, "100");
   w.ChooseRatio(2);
   w.SetBorderText("10mm");
-  CHECK(w.Caption(W::kPictureWidth) == "2214");
-  CHECK(w.Caption(W::kFrameWidth) == "2374");
+  CHECK(w.Caption(unit::kPictureWidth) == "2214");
+  CHECK(w.Caption(unit::kFrameWidth) == "2374");
   w.TypeDiagonal("100");  // the same text typed again is a change all the same
-  CHECK(w.Caption(W::kPictureWidth) == "2032");
-  CHECK(w.Caption(W::kFrameWidth) == "2052");
+  CHECK(w.Caption(unit::kPictureWidth) == "2032");
+  CHECK(w.Caption(unit::kFrameWidth) == "2052");
 }
 
 TEST_CASE("full-width digits and leading blanks read like their ASCII forms") {
@@ -157,9 +158,9 @@ TEST_CASE("full-width digits and leading blanks read like their ASCII forms") {
     W w;
     w.SetBorderText(Gbk(c.border));
     w.TypeDiagonal(Gbk(c.diagonal));
-    CHECK(w.Caption(W::kPictureWidth) == "2214");
-    CHECK(w.Caption(W::kFrameWidth) == "2374");
-    CHECK(w.Caption(W::kFrameHeight) == "1405");
+    CHECK(w.Caption(unit::kPictureWidth) == "2214");
+    CHECK(w.Caption(unit::kFrameWidth) == "2374");
+    CHECK(w.Caption(unit::kFrameHeight) == "1405");
   }
 }
 

@@ -13,11 +13,7 @@
 #include "tests/support/loaded_window.h"
 
 namespace {
-constexpr uint32_t kWindow = 0x52010001;
-constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
-constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
-
-WindowObject& Window() { return *FindWindowEntry(kWindow)->window; }
+WindowObject& Window() { return *FindWindowEntry(kMainWindow)->window; }
 size_t EntryOf(uint32_t id) { return Window().FindUnit(id)->Entry(); }
 std::string NameOf(size_t entry) { return Utf8FromGbk(Window().UnitAt(entry).Record().name); }
 
@@ -34,7 +30,7 @@ TEST_CASE("MainWindow's sequence is the five input units in reverse table order"
   CHECK(Names(TabCandidates(Window())) ==
         std::vector<std::string>{"对角线尺寸", "最小投射比", "最大投射比", "组合框1", "边框组合"});
   REQUIRE(FirstTabCandidate(Window()).has_value());
-  CHECK(*FirstTabCandidate(Window()) == EntryOf(kDiagonal));
+  CHECK(*FirstTabCandidate(Window()) == EntryOf(unit::kDiagonal));
 }
 
 TEST_CASE("Tab and Shift+Tab from each unit") {
@@ -79,35 +75,35 @@ TEST_CASE("Tab on the window itself moves nothing") {
 
 TEST_CASE("hidden and disabled units drop out, and come back") {
   LoadedMainWindow w;
-  w.Control(kMinRatio).visible = false;
-  w.Control(kRatio).enabled = false;
+  w.Control(unit::kMinThrowRatio).visible = false;
+  w.Control(unit::kAspectRatio).enabled = false;
   CHECK(Names(TabCandidates(Window())) == std::vector<std::string>{"对角线尺寸", "最大投射比", "边框组合"});
   // From a unit that dropped out, its place still counts.
-  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(kMinRatio), true)) == "最大投射比");
-  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(kMinRatio), false)) == "对角线尺寸");
-  w.Control(kMinRatio).visible = true;
-  w.Control(kRatio).enabled = true;
+  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(unit::kMinThrowRatio), true)) == "最大投射比");
+  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(unit::kMinThrowRatio), false)) == "对角线尺寸");
+  w.Control(unit::kMinThrowRatio).visible = true;
+  w.Control(unit::kAspectRatio).enabled = true;
   CHECK(TabCandidates(Window()).size() == 5);
 }
 
 TEST_CASE("a unit without its tab stop, or without a control, is no candidate") {
-  LoadedMainWindow w(EditedMainWindowBlock([](WindowDefinition& d) { RecordOf(d, kBorder).flags &= ~kUnitTabStop; }),
-                     nullptr);
+  LoadedMainWindow w(
+      EditedMainWindowBlock([](WindowDefinition& d) { RecordOf(d, unit::kBorder).flags &= ~kUnitTabStop; }), nullptr);
   CHECK(Names(TabCandidates(Window())) ==
         std::vector<std::string>{"对角线尺寸", "最小投射比", "最大投射比", "组合框1"});
-  Window().UnitAt(EntryOf(kDiagonal)).ControlDestroyed();
+  Window().UnitAt(EntryOf(unit::kDiagonal)).ControlDestroyed();
   CHECK(Names(TabCandidates(Window())) == std::vector<std::string>{"最小投射比", "最大投射比", "组合框1"});
 }
 
 TEST_CASE("tab order comes first, the entry number second") {
   LoadedMainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
-                       RecordOf(d, kDiagonal).tab_order = 2;
-                       RecordOf(d, kBorder).tab_order = -1;
-                       RecordOf(d, kMaxRatio).tab_order = 2;
+                       RecordOf(d, unit::kDiagonal).tab_order = 2;
+                       RecordOf(d, unit::kBorder).tab_order = -1;
+                       RecordOf(d, unit::kMaxThrowRatio).tab_order = 2;
                      }),
                      nullptr);
   CHECK(Names(TabCandidates(Window())) ==
         std::vector<std::string>{"边框组合", "最小投射比", "组合框1", "对角线尺寸", "最大投射比"});
   CHECK(NameOf(*FirstTabCandidate(Window())) == "边框组合");
-  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(kMaxRatio), true)) == "边框组合");
+  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(unit::kMaxThrowRatio), true)) == "边框组合");
 }

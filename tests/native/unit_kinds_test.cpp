@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "form_units/combo_box.h"
@@ -16,13 +17,14 @@
 #include "form_units/window_unit.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/loaded_window.h"
+#include "tests/support/main_window_table.h"
 
 namespace {
-constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8, kLink = 0x16010013, kShape = 0x16010011;
+constexpr UnitId kLink = ExpectedUnitId("超级链接框1"), kShape = ExpectedUnitId("外形框1");
 
 template <class K>
 K& UnitAs(uint32_t id) {
-  return dynamic_cast<K&>(*FindWindowEntry(0x52010001)->window->FindUnit(id));
+  return dynamic_cast<K&>(*FindWindowEntry(kMainWindow)->window->FindUnit(id));
 }
 
 std::string ComboBlock(int32_t style, int32_t selection, const std::vector<std::string>& items) {
@@ -251,14 +253,14 @@ TEST_CASE("the combo box's selection is clamped to its items; drop-down styles g
     INFO("style " << r.style << ", stored " << r.stored << ", " << r.items << " items");
     std::vector<std::string> items(r.items, "i");
     LoadedMainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
-                         RecordOf(d, kRatio).settings = ComboBlock(r.style, r.stored, items);
+                         RecordOf(d, unit::kAspectRatio).settings = ComboBlock(r.style, r.stored, items);
                        }),
                        nullptr);
-    CHECK(UnitAs<ComboBox>(kRatio).InitialSelection() == r.selection);
-    CHECK(UnitAs<ComboBox>(kRatio).CreationHeight() == r.height);
+    CHECK(UnitAs<ComboBox>(unit::kAspectRatio).InitialSelection() == r.selection);
+    CHECK(UnitAs<ComboBox>(unit::kAspectRatio).CreationHeight() == r.height);
   }
   // A stored height above 160 stays.
-  LoadedMainWindow tall(EditedMainWindowBlock([](WindowDefinition& d) { RecordOf(d, kBorder).height = 200; }),
+  LoadedMainWindow tall(EditedMainWindowBlock([](WindowDefinition& d) { RecordOf(d, unit::kBorder).height = 200; }),
                         nullptr);
-  CHECK(UnitAs<ComboBox>(kBorder).CreationHeight() == 200);
+  CHECK(UnitAs<ComboBox>(unit::kBorder).CreationHeight() == 200);
 }

@@ -14,10 +14,10 @@ void CalculatorWindow::TypeCharacters(uint32_t box, const std::string& gbk) {
 
 void CalculatorWindow::ChooseRatio(int index) {
   if (index < 0) {
-    Control(kRatio).selection = -1;
-    Control(kRatio).text = "16";
+    Control(unit::kAspectRatio).selection = -1;
+    Control(unit::kAspectRatio).text = "16";
   } else {
-    Control(kRatio).UserChooses(index);
+    Control(unit::kAspectRatio).UserChooses(index);
   }
 }
 

@@ -6,30 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/property_access.h"
 #include "tests/support/loaded_window.h"
 
 class CalculatorWindow : public LoadedMainWindow {
  public:
   // The user edits a box: the text changes once and the box's routine runs.
-  void TypeDiagonal(const std::string& gbk) { Control(kDiagonal).UserEdits(gbk); }
-  void TypeMinRatio(const std::string& gbk) { Control(kMinRatio).UserEdits(gbk); }
-  void TypeMaxRatio(const std::string& gbk) { Control(kMaxRatio).UserEdits(gbk); }
+  void TypeDiagonal(const std::string& gbk) { Control(unit::kDiagonal).UserEdits(gbk); }
+  void TypeMinRatio(const std::string& gbk) { Control(unit::kMinThrowRatio).UserEdits(gbk); }
+  void TypeMaxRatio(const std::string& gbk) { Control(unit::kMaxThrowRatio).UserEdits(gbk); }
   // Types `gbk` one character at a time onto what the box holds.
   void TypeCharacters(uint32_t box, const std::string& gbk);
   // -1 clears the selection the way typing into the field does.
   void ChooseRatio(int index);
-  void SetBorderText(const std::string& gbk) { Control(kBorder).text = gbk; }
+  void SetBorderText(const std::string& gbk) { Control(unit::kBorder).text = gbk; }
   std::string Caption(uint32_t label) { return ReadText(label, 8); }
   // The reads and writes that the user's `action` makes, in their order.
   std::vector<PropertyAccess> AccessesDuring(const std::function<void()>& action);
-
-  static constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
-  static constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
-  static constexpr uint32_t kPictureWidth = 0x160100a2, kPictureHeight = 0x160100a3;
-  static constexpr uint32_t kFrameWidth = 0x160100a4, kFrameHeight = 0x160100a5;
-  static constexpr uint32_t kNear = 0x16010087, kFar = 0x16010088;
-  static constexpr uint32_t kMinDistance = 0x1601006c, kMaxDistance = 0x1601009c;
 };
 
 // "read 0x160100a6.19": what a failing comparison of runs prints.

@@ -14,11 +14,11 @@ LoadedMainWindow::LoadedMainWindow(std::vector<uint8_t> block, const CodeMap* co
     : block_(std::move(block)), info_(TestProgramInfo(block_, code ? code : kProgramInfo.code_start)) {
   SetCurrentProgramInfo(&info_);
   InitRuntime();
-  LoadStartWindow(0x52010001);
+  LoadStartWindow(kMainWindow);
 }
 
 std::string LoadedMainWindow::ReadText(uint32_t unit_id, int32_t index) {
-  uint64_t v = ReadUnitProperty(0x52010001, unit_id, index, -1);
+  uint64_t v = ReadUnitProperty(kMainWindow, unit_id, index, -1);
   char* p = reinterpret_cast<char*>(static_cast<uintptr_t>(v));
   std::string s = p ? std::string(p) : std::string();
   FreeValue(p);
@@ -26,10 +26,10 @@ std::string LoadedMainWindow::ReadText(uint32_t unit_id, int32_t index) {
 }
 
 int32_t LoadedMainWindow::ReadInteger(uint32_t unit_id, int32_t index) {
-  return int32_t(uint32_t(ReadUnitProperty(0x52010001, unit_id, index, -1)));
+  return int32_t(uint32_t(ReadUnitProperty(kMainWindow, unit_id, index, -1)));
 }
 
 void LoadedMainWindow::WriteText(uint32_t unit_id, int32_t index, const char* text) {
   uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
-  WriteUnitProperty(0x52010001, unit_id, index, -1, uint32_t(a), uint32_t(a >> 32));
+  WriteUnitProperty(kMainWindow, unit_id, index, -1, uint32_t(a), uint32_t(a >> 32));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "runtime_interface/program_info.h"
 #include "tests/support/memory_platform.h"
 
@@ -16,7 +17,7 @@ class LoadedMainWindow : public RuntimeSandbox {
   explicit LoadedMainWindow(const CodeMap* code = nullptr);
   // The same over another definition block (MainWindow edited for a test).
   LoadedMainWindow(std::vector<uint8_t> block, const CodeMap* code);
-  MemoryControl& Control(uint32_t unit_id) { return ControlOf(0x52010001, unit_id); }
+  MemoryControl& Control(uint32_t unit_id) { return ControlOf(kMainWindow, unit_id); }
   // The unit's text property as the routines read it (a copy, released here).
   std::string ReadText(uint32_t unit_id, int32_t index);
   int32_t ReadInteger(uint32_t unit_id, int32_t index);

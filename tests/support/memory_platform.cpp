@@ -14,7 +14,6 @@
 #include "form_units/label.h"
 #include "form_units/support_library.h"
 #include "form_units/unit_kinds.h"
-#include "runtime_interface/constant_area.h"
 
 void MemoryControl::SetText(std::string_view gbk) {
   ++set_text_calls;
@@ -107,20 +106,10 @@ RuntimeSandbox::~RuntimeSandbox() {
   }
 }
 
-namespace {
-const LibraryDescriptor* const kTestLibraries[] = {&kSupportLibrary};
-}
-
 ProgramInfo TestProgramInfo(const std::vector<uint8_t>& form_data, const CodeMap* code) {
-  ProgramInfo info{};
-  info.program_kind = 3;
-  info.last_identifier_number = 0x00010108;
+  ProgramInfo info = kProgramInfo;
   info.code_start = code;
-  info.constant_area = &kConstantArea;
-  info.constant_area_size = sizeof(ConstantArea);
   info.form_data = form_data.data();
   info.form_data_size = uint32_t(form_data.size());
-  info.support_library_count = 1;
-  info.support_libraries = kTestLibraries;
   return info;
 }

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "tests/native/test_sequence.h"
 #include "tests/support/calculator_window.h"
 #include "tests/support/gbk.h"
@@ -55,7 +56,7 @@ struct EditBoxUnit {
   uint32_t id;
 };
 const EditBoxUnit kBoxes[] = {
-    {"对角线尺寸", Model::kDiagonal}, {"最小投射比", Model::kMinRatio}, {"最大投射比", Model::kMaxRatio}};
+    {"对角线尺寸", unit::kDiagonal}, {"最小投射比", unit::kMinThrowRatio}, {"最大投射比", unit::kMaxThrowRatio}};
 enum BoxIndex { kDiagonalBox, kMinRatioBox, kMaxRatioBox };
 
 struct ResultLabel {
@@ -63,9 +64,9 @@ struct ResultLabel {
   uint32_t id;
 };
 const ResultLabel kResultLabels[] = {
-    {"投影宽度", Model::kPictureWidth}, {"投影高度", Model::kPictureHeight}, {"外框总长", Model::kFrameWidth},
-    {"外框总高", Model::kFrameHeight},  {"观影距离小", Model::kNear},        {"观影距离大", Model::kFar},
-    {"最小距离", Model::kMinDistance},  {"最大距离", Model::kMaxDistance}};
+    {"投影宽度", unit::kPictureWidth},   {"投影高度", unit::kPictureHeight}, {"外框总长", unit::kFrameWidth},
+    {"外框总高", unit::kFrameHeight},    {"观影距离小", unit::kNearDistance}, {"观影距离大", unit::kFarDistance},
+    {"最小距离", unit::kMinDistance},    {"最大距离", unit::kMaxDistance}};
 
 enum class Kind {
   kType,         // one character typed at the end of a box
@@ -396,13 +397,13 @@ class Soak {
   void CompareEverything() {
     for (int box = 0; box < 3; ++box) CompareBox(box);
     const int selection = driver::ComboSelection(program_.Unit("组合框1"));
-    const int computed = model_.Control(Model::kRatio).selection;
+    const int computed = model_.Control(unit::kAspectRatio).selection;
     REQUIRE_MESSAGE(selection == computed, what_ << ": 组合框1 has selection " << selection << ", in memory "
                                                  << computed);
     const std::string border = driver::Utf8(WideTextOf(program_.KeyTarget("边框组合")));
-    REQUIRE_MESSAGE(border == Shown(model_.Control(Model::kBorder).text),
+    REQUIRE_MESSAGE(border == Shown(model_.Control(unit::kBorder).text),
                     what_ << ": 边框组合 shows " << Brief(border) << ", in memory "
-                          << Brief(Shown(model_.Control(Model::kBorder).text)));
+                          << Brief(Shown(model_.Control(unit::kBorder).text)));
     for (const ResultLabel& label : kResultLabels) CompareLabel(label);
     ++comparisons_;
   }

@@ -5,11 +5,16 @@
 
 #include <vector>
 
+#include "calculator/main_window_ids.h"
+#include "form_runtime/unit_events.h"
 #include "tests/support/definition_edits.h"
+#include "tests/support/main_window_table.h"
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
-constexpr uint32_t kOwn = 0x06010000, kDiagonal = 0x16010085, kMinRatio = 0x16010098, kProportion = 0x16010076;
+using namespace common_event;
+constexpr UnitId kOwn = kExpectedOwnEntryId;
+constexpr UnitId kProportion = ExpectedUnitId("比例");
 
 void Key(UINT vk) {
   INPUT in[2] = {};
@@ -41,21 +46,26 @@ POINT CentreOf(HWND h) {
 }  // namespace
 
 TEST_CASE("a key typed into an edit box: pressed, character, the content's change, released") {
-  Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) { BindRecorders(d, kDiagonal, {-9, -10, -11, 0}); }),
+  Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
+                      BindRecorders(d, unit::kDiagonal, {kKeyDown, kKeyUp, kCharacter, edit_box_event::kContentChanged});
+                    }),
                     RecordingCodeMap());
   w.Activate();
-  REQUIRE(GetFocus() == w.Of(kDiagonal));
+  REQUIRE(GetFocus() == w.Of(unit::kDiagonal));
   RaisedEvents().clear();
   Key('7');
   w.Pump(100);
   INFO(Describe(RaisedEvents()));
-  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{kDiagonal, -9}, {kDiagonal, -11}, {kDiagonal, 0}, {kDiagonal, -10}});
+  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{unit::kDiagonal, kKeyDown},
+                                                   {unit::kDiagonal, kCharacter},
+                                                   {unit::kDiagonal, edit_box_event::kContentChanged},
+                                                   {unit::kDiagonal, kKeyUp}});
 }
 
 TEST_CASE("Tab is consumed: no key event for the box it leaves, the release goes to the next") {
   Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
-                      BindRecorders(d, kDiagonal, {-9, -10, -11});
-                      BindRecorders(d, kMinRatio, {-9, -10, -11});
+                      BindRecorders(d, unit::kDiagonal, {kKeyDown, kKeyUp, kCharacter});
+                      BindRecorders(d, unit::kMinThrowRatio, {kKeyDown, kKeyUp, kCharacter});
                     }),
                     RecordingCodeMap());
   w.Activate();
@@ -63,13 +73,14 @@ TEST_CASE("Tab is consumed: no key event for the box it leaves, the release goes
   Key(VK_TAB);
   w.Pump(100);
   INFO(Describe(RaisedEvents()));
-  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{kMinRatio, -10}});
+  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{unit::kMinThrowRatio, kKeyUp}});
 }
 
 TEST_CASE("mouse buttons on a label and on the window's own client area") {
   Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
-                      BindRecorders(d, kProportion, {-1, -2, -3, -4, -5});
-                      BindRecorders(d, 0, {-1, -2, -3, -4, -5});
+                      for (uint32_t id : {kProportion, uint32_t(0)})  // the label and the window
+                        BindRecorders(
+                            d, id, {kLeftButtonDown, kLeftButtonUp, kLeftDoubleClick, kRightButtonDown, kRightButtonUp});
                     }),
                     RecordingCodeMap());
   w.Activate();
@@ -83,21 +94,22 @@ TEST_CASE("mouse buttons on a label and on the window's own client area") {
   Mouse(free.x, free.y, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
   w.Pump(100);
   INFO(Describe(RaisedEvents()));
-  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{kProportion, -1},
-                                                   {kProportion, -2},
-                                                   {kProportion, -3},
-                                                   {kProportion, -2},
-                                                   {kOwn, -4},
-                                                   {kOwn, -5}});
+  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{kProportion, kLeftButtonDown},
+                                                   {kProportion, kLeftButtonUp},
+                                                   {kProportion, kLeftDoubleClick},
+                                                   {kProportion, kLeftButtonUp},
+                                                   {kOwn, kRightButtonDown},
+                                                   {kOwn, kRightButtonUp}});
 }
 
 TEST_CASE("the wheel goes to the unit that has the focus") {
-  Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) { BindRecorders(d, kDiagonal, {-12}); }),
-                    RecordingCodeMap());
+  Win32MainWindow w(
+      EditedMainWindowBlock([](WindowDefinition& d) { BindRecorders(d, unit::kDiagonal, {kWheelTurned}); }),
+      RecordingCodeMap());
   w.Activate();
   // Over the focused box: the wheel goes to the focus on some systems and
   // to the window under the mouse on others; here both are the same.
-  POINT box = CentreOf(w.Of(kDiagonal));
+  POINT box = CentreOf(w.Of(unit::kDiagonal));
   Mouse(box.x, box.y, {0});
   w.Pump(50);
   RaisedEvents().clear();
@@ -108,5 +120,5 @@ TEST_CASE("the wheel goes to the unit that has the focus") {
   SendInput(1, &in, sizeof in);
   w.Pump(100);
   INFO(Describe(RaisedEvents()));
-  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{kDiagonal, -12}});
+  CHECK(RaisedEvents() == std::vector<RaisedEvent>{{unit::kDiagonal, kWheelTurned}});
 }

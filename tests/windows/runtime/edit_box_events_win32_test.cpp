@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/win32/gbk_text_win32.h"
 #include "tests/support/calculator_window.h"
 #include "tests/support/gbk.h"
+#include "tests/support/main_window_table.h"
+#include "tests/support/test_code_map.h"
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
-constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
-
 std::vector<std::string> runs;
 Win32MainWindow* current = nullptr;
-void MinRoutine() { runs.push_back("min " + current->ReadText(kMinRatio, 8)); }
-void MaxRoutine() { runs.push_back("max " + current->ReadText(kMaxRatio, 8)); }
-void DiagonalRoutine() { runs.push_back("diagonal " + current->ReadText(kDiagonal, 8)); }
-const CodeMapEntry kEntries[] = {{0, MinRoutine}, {303, MaxRoutine}, {606, DiagonalRoutine}};
-const CodeMap kMap = {kEntries, 3};
+void MinRoutine() { runs.push_back("min " + current->ReadText(unit::kMinThrowRatio, 8)); }
+void MaxRoutine() { runs.push_back("max " + current->ReadText(unit::kMaxThrowRatio, 8)); }
+void DiagonalRoutine() { runs.push_back("diagonal " + current->ReadText(unit::kDiagonal, 8)); }
+const TestCodeMap kMap(MinRoutine, MaxRoutine, DiagonalRoutine);
 
 std::string Joined(const std::vector<std::string>& v) {
   std::string s;
@@ -42,15 +42,15 @@ void Paste(HWND edit, const wchar_t* text) {
 
 TEST_CASE("three characters typed run the routine three times, a paste once, each after its change") {
   runs.clear();
-  Win32MainWindow w(&kMap);
+  Win32MainWindow w(kMap.Map());
   current = &w;
   w.Activate();
-  HWND diagonal = w.Of(kDiagonal);
+  HWND diagonal = w.Of(unit::kDiagonal);
   for (wchar_t c : {L'1', L'0', L'0'}) PostMessageW(diagonal, WM_CHAR, c, 1);
   w.Pump();
   Paste(diagonal, L"2.5");
-  PostMessageW(w.Of(kMinRatio), WM_CHAR, L'a', 1);  // any character, not only digits
-  PostMessageW(w.Of(kMaxRatio), WM_CHAR, 0x4E2D, 1);  // 中
+  PostMessageW(w.Of(unit::kMinThrowRatio), WM_CHAR, L'a', 1);  // any character, not only digits
+  PostMessageW(w.Of(unit::kMaxThrowRatio), WM_CHAR, 0x4E2D, 1);  // 中
   w.Pump();
   SendMessageW(diagonal, WM_CHAR, VK_BACK, 1);
   INFO(Joined(runs));
@@ -60,28 +60,25 @@ TEST_CASE("three characters typed run the routine three times, a paste once, eac
 
 TEST_CASE("the runtime's own write of a box's text runs its routine exactly once") {
   runs.clear();
-  Win32MainWindow w(&kMap);
+  Win32MainWindow w(kMap.Map());
   current = &w;
-  w.WriteText(kMinRatio, 8, "1.5");
+  w.WriteText(unit::kMinThrowRatio, 8, "1.5");
   CHECK(runs == std::vector<std::string>{"min 1.5"});
 }
 
 TEST_CASE("typing 100 with 16：9 shows what the routines compute, the same as over in-memory controls") {
   std::vector<std::pair<uint32_t, std::string>> expected;
-  const uint32_t results[] = {CalculatorWindow::kPictureWidth, CalculatorWindow::kPictureHeight,
-                              CalculatorWindow::kFrameWidth,   CalculatorWindow::kFrameHeight,
-                              CalculatorWindow::kNear,         CalculatorWindow::kFar,
-                              CalculatorWindow::kMinDistance,  CalculatorWindow::kMaxDistance};
   {
     CalculatorWindow memory;
-    memory.TypeCharacters(kDiagonal, "100");
-    memory.TypeCharacters(kMinRatio, "1.2");
-    memory.TypeCharacters(kMaxRatio, "1.5");
-    for (uint32_t id : results) expected.push_back({id, memory.Caption(id)});
+    memory.TypeCharacters(unit::kDiagonal, "100");
+    memory.TypeCharacters(unit::kMinThrowRatio, "1.2");
+    memory.TypeCharacters(unit::kMaxThrowRatio, "1.5");
+    for (uint32_t id : kExpectedResultLabels) expected.push_back({id, memory.Caption(id)});
   }
   Win32MainWindow w;
   w.Activate();
-  for (auto [box, text] : {std::pair{kDiagonal, L"100"}, std::pair{kMinRatio, L"1.2"}, std::pair{kMaxRatio, L"1.5"}})
+  for (auto [box, text] : {std::pair{unit::kDiagonal, L"100"}, std::pair{unit::kMinThrowRatio, L"1.2"},
+                           std::pair{unit::kMaxThrowRatio, L"1.5"}})
     for (const wchar_t* c = text; *c; ++c) PostMessageW(w.Of(box), WM_CHAR, *c, 1);
   w.Pump();
   for (auto [id, text] : expected) {

@@ -12,11 +12,12 @@
 #include "form_units/hyper_linker_win32.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/gbk.h"
+#include "tests/support/main_window_table.h"
 #include "tests/windows/driver/program_driver.h"
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
-constexpr uint32_t kLink = 0x16010013;
+constexpr UnitId kLink = ExpectedUnitId("超级链接框1");
 const COLORREF kNormal = RGB(0, 0, 255), kVisited = RGB(128, 0, 0), kHover = RGB(51, 153, 255);
 
 std::string ExecutableFolder() {

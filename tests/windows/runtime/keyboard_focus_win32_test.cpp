@@ -6,24 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/message_loop.h"
+#include "form_runtime/unit_events.h"
 #include "form_runtime/window_object.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/gbk.h"
+#include "tests/support/main_window_table.h"
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
-constexpr uint32_t kOwn = 0x06010000;
-constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
-constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
+using namespace common_event;
+using namespace window_event;
+constexpr UnitId kOwn = kExpectedOwnEntryId;
 
 const char* NameOf(uint32_t id) {
   switch (id) {
-    case kDiagonal: return "对角线尺寸";
-    case kMinRatio: return "最小投射比";
-    case kMaxRatio: return "最大投射比";
-    case kRatio: return "组合框1";
-    case kBorder: return "边框组合";
+    case unit::kDiagonal: return "对角线尺寸";
+    case unit::kMinThrowRatio: return "最小投射比";
+    case unit::kMaxThrowRatio: return "最大投射比";
+    case unit::kAspectRatio: return "组合框1";
+    case unit::kBorder: return "边框组合";
     case 0: return "(the window or none)";
   }
   return "(another unit)";
@@ -58,14 +61,14 @@ TEST_CASE("the window opens with the focus in 对角线尺寸, its caret at the 
   w.Activate();
   CHECK(GetActiveWindow() == w.Top());
   CHECK(std::string(NameOf(w.FocusedUnit())) == "对角线尺寸");
-  CHECK(GetFocus() == w.Of(kDiagonal));
-  CHECK(Selection(w.Of(kDiagonal)) == MAKELONG(0, 0));
+  CHECK(GetFocus() == w.Of(unit::kDiagonal));
+  CHECK(Selection(w.Of(unit::kDiagonal)) == MAKELONG(0, 0));
 }
 
 TEST_CASE("Tab runs through the five input units and round; Shift+Tab backwards") {
   Win32MainWindow w;
   w.Activate();
-  REQUIRE(w.FocusedUnit() == kDiagonal);
+  REQUIRE(w.FocusedUnit() == unit::kDiagonal);
   std::vector<std::string> forward, backward;
   for (int i = 0; i < 5; ++i) {
     Press(w, VK_TAB);
@@ -78,18 +81,18 @@ TEST_CASE("Tab runs through the five input units and round; Shift+Tab backwards"
   }
   CHECK(backward == std::vector<std::string>{"边框组合", "组合框1", "最大投射比", "最小投射比", "对角线尺寸"});
   // Nothing of the keys reached the controls' texts.
-  CHECK(w.ReadText(kDiagonal, 8).empty());
-  CHECK(w.ReadText(kMinRatio, 8).empty());
-  CHECK(w.ReadText(kBorder, 9) == "80mm");
+  CHECK(w.ReadText(unit::kDiagonal, 8).empty());
+  CHECK(w.ReadText(unit::kMinThrowRatio, 8).empty());
+  CHECK(w.ReadText(unit::kBorder, 9) == "80mm");
 }
 
 TEST_CASE("Tab from the field of a combo box counts as the combo box; Ctrl+Tab is not treated") {
   Win32MainWindow w;
   w.Activate();
-  SetFocus(w.Of(kRatio));
+  SetFocus(w.Of(unit::kAspectRatio));
   w.Pump();
-  REQUIRE(GetFocus() != w.Of(kRatio));  // the field inside the box holds it
-  REQUIRE(w.FocusedUnit() == kRatio);
+  REQUIRE(GetFocus() != w.Of(unit::kAspectRatio));  // the field inside the box holds it
+  REQUIRE(w.FocusedUnit() == unit::kAspectRatio);
   Press(w, VK_TAB);
   CHECK(std::string(NameOf(w.FocusedUnit())) == "边框组合");
   PostKey(GetFocus(), VK_TAB, false, true);
@@ -100,18 +103,18 @@ TEST_CASE("Tab from the field of a combo box counts as the combo box; Ctrl+Tab i
 TEST_CASE("Enter in an edit box changes nothing and moves no focus") {
   Win32MainWindow w;
   w.Activate();
-  HWND diagonal = w.Of(kDiagonal);
+  HWND diagonal = w.Of(unit::kDiagonal);
   SendMessageW(diagonal, WM_CHAR, '1', 1);
   SendMessageW(diagonal, WM_CHAR, '2', 1);
   w.Pump();
-  std::string before = w.ReadText(0x160100a2, 8);  // 投影宽度, written by the routine
+  std::string before = w.ReadText(unit::kPictureWidth, 8);  // 投影宽度, written by the routine
   REQUIRE_FALSE(before.empty());
-  w.WriteText(0x160100a2, 8, "x");  // so a routine run would show
+  w.WriteText(unit::kPictureWidth, 8, "x");  // so a routine run would show
   PostKey(diagonal, VK_RETURN);
   PostMessageW(diagonal, WM_CHAR, '\r', 1);
   w.Pump();
-  CHECK(w.ReadText(kDiagonal, 8) == "12");
-  CHECK(w.ReadText(0x160100a2, 8) == "x");
+  CHECK(w.ReadText(unit::kDiagonal, 8) == "12");
+  CHECK(w.ReadText(unit::kPictureWidth, 8) == "x");
   CHECK(GetFocus() == diagonal);
   CHECK(w.Open());
 }
@@ -122,8 +125,10 @@ TEST_CASE("Esc closes the window from an edit box and from an open combo list, a
     uint32_t focus;
     bool drop_down;
   };
-  const Row rows[] = {{"对角线尺寸", kDiagonal, false}, {"最大投射比", kMaxRatio, false},
-                      {"组合框1 with its list open", kRatio, true}, {"边框组合 with its list open", kBorder, true}};
+  const Row rows[] = {{"对角线尺寸", unit::kDiagonal, false},
+                      {"最大投射比", unit::kMaxThrowRatio, false},
+                      {"组合框1 with its list open", unit::kAspectRatio, true},
+                      {"边框组合 with its list open", unit::kBorder, true}};
   for (const Row& r : rows) {
     INFO(r.name);
     Win32MainWindow w;
@@ -141,7 +146,7 @@ TEST_CASE("Esc closes the window from an edit box and from an open combo list, a
   }
 }
 
-TEST_CASE("every close request raises 12 and 1, then 2 while the window is destroyed") {
+TEST_CASE("every close request raises CloseAsked and MayEnd, then BeingDestroyed while the window is destroyed") {
   struct Row {
     const char* name;
     void (*ask)(HWND top, HWND focused);
@@ -155,23 +160,25 @@ TEST_CASE("every close request raises 12 and 1, then 2 while the window is destr
   };
   for (const Row& r : rows) {
     INFO(r.name);
-    Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) { BindRecorders(d, 0, {12, 1, 2}); }),
+    Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
+                        BindRecorders(d, 0, {kCloseAsked, kMayEnd, kBeingDestroyed});
+                      }),
                       RecordingCodeMap());
     w.Activate();
     RaisedEvents().clear();
     r.ask(w.Top(), GetFocus());
     RunMessageLoop();
     CHECK_FALSE(w.Open());
-    CHECK(RaisedEvents() == std::vector<RaisedEvent>{{kOwn, 12}, {kOwn, 1}, {kOwn, 2}});
+    CHECK(RaisedEvents() == std::vector<RaisedEvent>{{kOwn, kCloseAsked}, {kOwn, kMayEnd}, {kOwn, kBeingDestroyed}});
     INFO(Describe(RaisedEvents()));
   }
 }
 
-TEST_CASE("activation: the window's focus events, the unit's, then 8 the first time and 5 every time") {
+TEST_CASE("activation: the window's focus events, the unit's, then FirstActivation once and Activated every time") {
   Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
-                      BindRecorders(d, 0, {-7, -8, 5, 6, 8});
-                      BindRecorders(d, kDiagonal, {-7, -8});
-                      BindRecorders(d, kMaxRatio, {-7, -8});
+                      BindRecorders(d, 0, {kGotFocus, kLostFocus, kActivated, kDeactivated, kFirstActivation});
+                      BindRecorders(d, unit::kDiagonal, {kGotFocus, kLostFocus});
+                      BindRecorders(d, unit::kMaxThrowRatio, {kGotFocus, kLostFocus});
                     }),
                     RecordingCodeMap());
   w.Activate();
@@ -179,9 +186,13 @@ TEST_CASE("activation: the window's focus events, the unit's, then 8 the first t
   // this order.
   std::vector<RaisedEvent> first = RaisedEvents();
   INFO("first activation: " << Describe(first));
-  CHECK(first == std::vector<RaisedEvent>{{kOwn, -7}, {kOwn, -8}, {kDiagonal, -7}, {kOwn, 8}, {kOwn, 5}});
+  CHECK(first == std::vector<RaisedEvent>{{kOwn, kGotFocus},
+                                          {kOwn, kLostFocus},
+                                          {unit::kDiagonal, kGotFocus},
+                                          {kOwn, kFirstActivation},
+                                          {kOwn, kActivated}});
 
-  SetFocus(w.Of(kMaxRatio));
+  SetFocus(w.Of(unit::kMaxThrowRatio));
   w.Pump();
   RaisedEvents().clear();
   HWND other = OtherWindow();  // shown, so it takes the activation at once
@@ -190,20 +201,21 @@ TEST_CASE("activation: the window's focus events, the unit's, then 8 the first t
   w.Pump(50);
   std::vector<RaisedEvent> away = RaisedEvents();
   INFO("deactivation: " << Describe(away));
-  CHECK(away == std::vector<RaisedEvent>{{kOwn, 6}, {kMaxRatio, -8}});
+  CHECK(away == std::vector<RaisedEvent>{{kOwn, kDeactivated}, {unit::kMaxThrowRatio, kLostFocus}});
 
   RaisedEvents().clear();
   w.Activate();
   std::vector<RaisedEvent> back = RaisedEvents();
   INFO("second activation: " << Describe(back));
   // The unit that had the focus gets it back, not the first candidate; no 8 again.
-  CHECK(back == std::vector<RaisedEvent>{{kOwn, -7}, {kOwn, -8}, {kMaxRatio, -7}, {kOwn, 5}});
+  CHECK(back == std::vector<RaisedEvent>{
+                    {kOwn, kGotFocus}, {kOwn, kLostFocus}, {unit::kMaxThrowRatio, kGotFocus}, {kOwn, kActivated}});
   CHECK(std::string(NameOf(w.FocusedUnit())) == "最大投射比");
   DestroyWindow(other);
 }
 
 TEST_CASE("switching to another window and back returns the focus to the unit that had it") {
-  const uint32_t units[] = {kMaxRatio, kBorder, kMinRatio};
+  const uint32_t units[] = {unit::kMaxThrowRatio, unit::kBorder, unit::kMinThrowRatio};
   for (uint32_t unit : units) {
     INFO(NameOf(unit));
     Win32MainWindow w;

@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "tests/support/gbk.h"
 #include "tests/support/main_window_table.h"
+#include "tests/support/test_code_map.h"
 #include "tests/windows/runtime/win32_main_window.h"
 #include "tests/windows/runtime/wine_difference.h"
 
 namespace {
-constexpr uint32_t kRatio = 0x160100a6, kBorder = 0x160100a8;
 
 std::wstring Wide(const char* utf8) {
   int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
@@ -62,8 +63,7 @@ const wchar_t* ClassOfKind(const std::string& kind) {
 
 int routine_runs = 0;
 void Count() { ++routine_runs; }
-const CodeMapEntry kCounting[] = {{0, Count}, {303, Count}, {606, Count}};
-const CodeMap kCountingMap = {kCounting, 3};
+const TestCodeMap kCounting(Count);
 }  // namespace
 
 TEST_CASE("the window: fixed frame with caption, minimise and close boxes, centred, 906 x 392") {
@@ -162,7 +162,7 @@ TEST_CASE("siblings lie in table order, the first on top") {
 
 TEST_CASE("captions, list items and selections as stored; no routine ran while loading") {
   routine_runs = 0;
-  Win32MainWindow w(&kCountingMap);
+  Win32MainWindow w(kCounting.Map());
   CHECK(routine_runs == 0);
   struct Row {
     const char* name;
@@ -207,10 +207,10 @@ TEST_CASE("captions, list items and selections as stored; no routine ran while l
     INFO(r.name);
     CHECK(TextOf(w.Of(ExpectedByName(r.name)->id)) == Wide(r.caption));
   }
-  CHECK(TextOf(w.Of(0x16010012)).rfind(Wide("Morvane，微信公众号："), 0) == 0);
-  CHECK(TextOf(w.Of(0x16010013)).rfind(Wide("技术支持："), 0) == 0);
+  CHECK(TextOf(w.Of(ExpectedUnitId("标签1"))).rfind(Wide("Morvane，微信公众号："), 0) == 0);
+  CHECK(TextOf(w.Of(ExpectedUnitId("超级链接框1"))).rfind(Wide("技术支持："), 0) == 0);
 
-  HWND ratio = w.Of(kRatio), border = w.Of(kBorder);
+  HWND ratio = w.Of(unit::kAspectRatio), border = w.Of(unit::kBorder);
   CHECK(SendMessageW(ratio, CB_GETCOUNT, 0, 0) == 3);
   CHECK(ComboItem(ratio, 0) == Wide("16：9"));
   CHECK(ComboItem(ratio, 1) == Wide("2.35：1"));
@@ -221,15 +221,15 @@ TEST_CASE("captions, list items and selections as stored; no routine ran while l
   for (int i = 0; i < 4; ++i) CHECK(ComboItem(border, i) == Wide(borders[i]));
   CHECK(SendMessageW(border, CB_GETCURSEL, 0, 0) == CB_ERR);
   // And as the routines read them.
-  CHECK(w.ReadInteger(kRatio, 19) == 0);
-  CHECK(w.ReadInteger(kBorder, 19) == -1);
-  CHECK(w.ReadText(kBorder, 9) == "80mm");
-  CHECK(w.ReadText(kRatio, 9) == Gbk("16：9"));
+  CHECK(w.ReadInteger(unit::kAspectRatio, 19) == 0);
+  CHECK(w.ReadInteger(unit::kBorder, 19) == -1);
+  CHECK(w.ReadText(unit::kBorder, 9) == "80mm");
+  CHECK(w.ReadText(unit::kAspectRatio, 9) == Gbk("16：9"));
 }
 
 TEST_CASE("the combo boxes open their lists within 160 pixels, rows one pixel taller than the system's") {
   Win32MainWindow w;
-  for (uint32_t id : {kRatio, kBorder}) {
+  for (uint32_t id : {unit::kAspectRatio, unit::kBorder}) {
     INFO(std::hex << id);
     HWND combo = w.Of(id);
     RECT dropped{};

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "calculator/main_window_ids.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/main_window_table.h"
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
-constexpr uint32_t kRatio = 0x160100a6, kProportion = 0x16010076, kDiagonalCaption = 0x16010084;
+constexpr UnitId kProportion = ExpectedUnitId("比例"), kDiagonalCaption = ExpectedUnitId("对角线尺寸1");
 
 // What the pointer becomes when the system asks the window under the mouse,
 // as it does on every movement.
@@ -42,12 +43,10 @@ HWND Field(HWND combo) {
 
 TEST_CASE("MainWindow: the I-beam over the eight result labels, the kinds' own pointers elsewhere") {
   Win32MainWindow w;
-  const uint32_t results[] = {0x160100a2, 0x160100a3, 0x160100a4, 0x160100a5,
-                              0x16010087, 0x16010088, 0x1601006c, 0x1601009c};
   for (const ExpectedUnit& e : kExpectedUnits) {
     INFO(e.name);
     bool result = false;
-    for (uint32_t r : results) result |= r == e.id;
+    for (uint32_t r : kExpectedResultLabels) result |= r == e.id;
     std::string kind = e.kind;
     const char* expected = result              ? "I-beam"
                            : kind == "EditBox" ? "I-beam"
@@ -57,18 +56,18 @@ TEST_CASE("MainWindow: the I-beam over the eight result labels, the kinds' own p
   }
   CHECK(std::string(NameOf(PointerOver(w.Top()))) == "arrow");
   // The field of a combo box has the text pointer, its button the arrow.
-  CHECK(std::string(NameOf(PointerOver(Field(w.Of(kRatio))))) == "I-beam");
+  CHECK(std::string(NameOf(PointerOver(Field(w.Of(unit::kAspectRatio))))) == "I-beam");
 }
 
 TEST_CASE("a stored pointer holds over the unit's frame and over the windows inside it") {
   Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
-                      RecordOf(d, kRatio).mouse_pointer = StoredPointer(2);        // the list's cross
+                      RecordOf(d, unit::kAspectRatio).mouse_pointer = StoredPointer(2);        // the list's cross
                       RecordOf(d, kProportion).mouse_pointer = StoredPointer(13);  // the list's up arrow
                       RecordOf(d, kDiagonalCaption).mouse_pointer = StoredPointer(99);  // none of the list
                     }),
                     nullptr);
-  CHECK(std::string(NameOf(PointerOver(w.Of(kRatio)))) == "cross");
-  CHECK(std::string(NameOf(PointerOver(Field(w.Of(kRatio))))) == "cross");
+  CHECK(std::string(NameOf(PointerOver(w.Of(unit::kAspectRatio)))) == "cross");
+  CHECK(std::string(NameOf(PointerOver(Field(w.Of(unit::kAspectRatio))))) == "cross");
   CHECK(std::string(NameOf(PointerOver(w.Of(kProportion)))) == "up arrow");
   CHECK(std::string(NameOf(PointerOver(w.Of(kProportion), HTBORDER))) == "up arrow");
   CHECK(std::string(NameOf(PointerOver(w.Of(kDiagonalCaption)))) == "arrow");
@@ -78,11 +77,11 @@ TEST_CASE("moving the mouse over a result label turns the pointer into the I-bea
   Win32MainWindow w;
   w.Activate();
   RECT r;
-  GetWindowRect(w.Of(0x160100a2), &r);  // 投影宽度
+  GetWindowRect(w.Of(unit::kPictureWidth), &r);
   SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   w.Pump(100);
   CHECK(std::string(NameOf(GetCursor())) == "I-beam");
-  GetWindowRect(w.Of(0x16010089), &r);  // 投影宽度1, its caption
+  GetWindowRect(w.Of(ExpectedUnitId("投影宽度1")), &r);  // its caption
   SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   w.Pump(100);
   CHECK(std::string(NameOf(GetCursor())) == "arrow");

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "tests/support/definition_edits.h"
+#include "tests/support/main_window_table.h"
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
-constexpr uint32_t kPicture = 0x1601006d;
+constexpr UnitId kPicture = ExpectedUnitId("图片框1");
 const COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255);
 
 // An opaque PNG of `width` x `height` whose four quadrants are red, green

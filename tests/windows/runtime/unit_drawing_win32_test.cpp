@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "calculator/main_window_ids.h"
 #include "form_units/pic_box.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/gbk.h"
@@ -14,8 +15,7 @@
 #include "tests/windows/runtime/win32_main_window.h"
 
 namespace {
-constexpr uint32_t kDiagonal = 0x16010085, kMinRatio = 0x16010098, kMaxRatio = 0x1601009a;
-constexpr uint32_t kPictureWidth = 0x160100a2, kNear = 0x16010087, kFar = 0x16010088, kPicture = 0x1601006d;
+constexpr UnitId kPicture = ExpectedUnitId("图片框1");
 const COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kViolet = RGB(144, 0, 255);
 
 COLORREF ButtonFace() { return GetSysColor(COLOR_BTNFACE); }
@@ -80,7 +80,7 @@ DWORD Selection(HWND edit) {
 
 TEST_CASE("a result label: the one-pixel black frame around the button face; a caption drawn inside it") {
   Win32MainWindow w;
-  HWND label = w.Of(kPictureWidth);
+  HWND label = w.Of(unit::kPictureWidth);
   RECT r = RectInClient(label, w.Top());
   Pixels p = CaptureClient(w.Top());
   INFO("corner " << ColourText(p.At(r.left, r.top)) << ", frame colour " << ColourText(GetSysColor(COLOR_WINDOWFRAME)));
@@ -89,7 +89,7 @@ TEST_CASE("a result label: the one-pixel black frame around the button face; a c
   CHECK(p.Count(r, kBlack) == ring);
   CHECK(p.Count(Inset(r, 1), ButtonFace()) == Area(Inset(r, 1)));  // empty: only the background
 
-  w.WriteText(kPictureWidth, 8, "2214");
+  w.WriteText(unit::kPictureWidth, 8, "2214");
   p = CaptureClient(w.Top());
   CHECK(p.Count(r, kBlack) > ring);  // black text inside
   CHECK(p.Count(Row(r.left, r.right, r.top), kBlack) == r.right - r.left);  // the frame stays whole
@@ -98,7 +98,7 @@ TEST_CASE("a result label: the one-pixel black frame around the button face; a c
 
 TEST_CASE("the viewing distances are violet, without a frame") {
   Win32MainWindow w;
-  for (uint32_t id : {kNear, kFar}) {
+  for (uint32_t id : {unit::kNearDistance, unit::kFarDistance}) {
     INFO(std::to_string(id));
     HWND label = w.Of(id);
     RECT r = RectInClient(label, w.Top());
@@ -116,9 +116,9 @@ TEST_CASE("the viewing distances are violet, without a frame") {
 
 TEST_CASE("a caption wider than its label is cut at the label's edges, never wrapped") {
   Win32MainWindow w;
-  HWND label = w.Of(kNear);  // 28 pixels wide, centred
+  HWND label = w.Of(unit::kNearDistance);  // 28 pixels wide, centred
   RECT r = RectInClient(label, w.Top());
-  w.WriteText(kNear, 8, "8888888888888888");
+  w.WriteText(unit::kNearDistance, 8, "8888888888888888");
   Pixels p = CaptureClient(w.Top());
   CHECK(p.Count({r.left - 4, r.top, r.left, r.bottom}, kViolet) == 0);  // nothing left of it
   CHECK(p.Count({r.right, r.top, r.right + 4, r.bottom}, kViolet) == 0);
@@ -133,7 +133,7 @@ TEST_CASE("a caption wider than its label is cut at the label's edges, never wra
 TEST_CASE("the edit boxes: 24 pixels, the line centred inside the frame, white strips counting as frame") {
   Win32MainWindow w;
   Pixels p = CaptureClient(w.Top());
-  for (uint32_t id : {kDiagonal, kMinRatio, kMaxRatio}) {
+  for (uint32_t id : {unit::kDiagonal, unit::kMinThrowRatio, unit::kMaxThrowRatio}) {
     INFO(std::to_string(id));
     HWND edit = w.Of(id);
     RECT outer = RectInClient(edit, w.Top());
@@ -162,7 +162,7 @@ TEST_CASE("the edit boxes: 24 pixels, the line centred inside the frame, white s
 TEST_CASE("a press in a strip moves no caret; a press on the line does") {
   Win32MainWindow w;
   w.Activate();
-  HWND edit = w.Of(kDiagonal);
+  HWND edit = w.Of(unit::kDiagonal);
   SetFocus(edit);
   SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"12345"));
   SendMessageW(edit, EM_SETSEL, 5, 5);
@@ -182,13 +182,13 @@ TEST_CASE("a press in a strip moves no caret; a press on the line does") {
 
 TEST_CASE("a low single-line box grows to one ideograph plus two edges; a tall one keeps its height") {
   Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
-                      RecordOf(d, kDiagonal).height = 10;
-                      RecordOf(d, kMinRatio).height = 40;
-                      RecordOf(d, kMaxRatio).settings = EditBoxBlock{true, 0}.Bytes();  // multi-line
-                      RecordOf(d, kMaxRatio).height = 8;
+                      RecordOf(d, unit::kDiagonal).height = 10;
+                      RecordOf(d, unit::kMinThrowRatio).height = 40;
+                      RecordOf(d, unit::kMaxThrowRatio).settings = EditBoxBlock{true, 0}.Bytes();  // multi-line
+                      RecordOf(d, unit::kMaxThrowRatio).height = 8;
                     }),
                     nullptr);
-  HWND low = w.Of(kDiagonal), tall = w.Of(kMinRatio), multi = w.Of(kMaxRatio);
+  HWND low = w.Of(unit::kDiagonal), tall = w.Of(unit::kMinThrowRatio), multi = w.Of(unit::kMaxThrowRatio);
   RECT r = RectInClient(low, w.Top());
   CHECK(r.bottom - r.top == IdeographHeight(low) + 2 * GetSystemMetrics(SM_CYEDGE));
   CHECK(r.left == 422);
@@ -258,7 +258,7 @@ TEST_CASE("group boxes fill their area with the button face; edit boxes and list
   CHECK(p.Count({300, 182, 500, 192}, ButtonFace()) == 200 * 10);
   CHECK(p.Count({20, 258, 80, 270}, ButtonFace()) == 60 * 12);
   // Every edit box's text area is white when empty.
-  for (uint32_t id : {kDiagonal, kMinRatio, kMaxRatio}) {
+  for (uint32_t id : {unit::kDiagonal, unit::kMinThrowRatio, unit::kMaxThrowRatio}) {
     RECT r = Inset(RectInClient(w.Of(id), w.Top()), 3);
     CHECK(p.Count(r, kWhite) == Area(r));
   }

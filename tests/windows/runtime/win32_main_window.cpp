@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
-#include "calculator/event_routines.h"
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/init_runtime.h"
 #include "form_runtime/process_state_reset.h"
@@ -21,7 +21,7 @@
 
 namespace {
 WindowObject* LiveWindow() {
-  WindowEntry* e = FindWindowEntry(kMainWindowId);
+  WindowEntry* e = FindWindowEntry(kMainWindow);
   return e && e->window && e->window->PlatformWindowExists() ? e->window.get() : nullptr;
 }
 
@@ -36,14 +36,18 @@ void Recorder() {
 }
 
 template <int32_t... I>
-constexpr auto RecorderEntries(std::integer_sequence<int32_t, I...>) {
-  return std::array<CodeMapEntry, sizeof...(I) + 3>{
-      CodeMapEntry{0, OnMinThrowRatioChanged}, CodeMapEntry{303, OnMaxThrowRatioChanged},
-      CodeMapEntry{606, OnDiagonalChanged},
+constexpr auto Recorders(std::integer_sequence<int32_t, I...>) {
+  return std::array<CodeMapEntry, sizeof...(I)>{
       CodeMapEntry{kRecorderBase + I + kFirstRecorded, Recorder<I + kFirstRecorded>}...};
 }
-const auto kRecorderEntries =
-    RecorderEntries(std::make_integer_sequence<int32_t, kLastRecorded - kFirstRecorded + 1>{});
+// The program's own routines at their offsets, then the recorders.
+const std::vector<CodeMapEntry> kRecorderEntries = [] {
+  const CodeMap& program = *kProgramInfo.code_start;
+  std::vector<CodeMapEntry> entries(program.entries, program.entries + program.count);
+  for (const CodeMapEntry& e : Recorders(std::make_integer_sequence<int32_t, kLastRecorded - kFirstRecorded + 1>{}))
+    entries.push_back(e);
+  return entries;
+}();
 const CodeMap kRecordingMap = {kRecorderEntries.data(), uint32_t(kRecorderEntries.size())};
 }  // namespace
 
@@ -57,7 +61,7 @@ Win32MainWindow::Win32MainWindow(std::vector<uint8_t> block, const CodeMap* code
   previous_host_ = SetRuntimeHost(&host);
   SetCurrentProgramInfo(&info_);
   InitRuntime();
-  LoadStartWindow(kMainWindowId);
+  LoadStartWindow(kMainWindow);
   Pump();
 }
 
@@ -118,7 +122,7 @@ void Win32MainWindow::Activate() {
 }
 
 std::string Win32MainWindow::ReadText(uint32_t unit_id, int32_t index) {
-  uint64_t v = ReadUnitProperty(kMainWindowId, unit_id, index, -1);
+  uint64_t v = ReadUnitProperty(kMainWindow, unit_id, index, -1);
   char* p = reinterpret_cast<char*>(static_cast<uintptr_t>(v));
   std::string s = p ? std::string(p) : std::string();
   FreeValue(p);
@@ -126,12 +130,12 @@ std::string Win32MainWindow::ReadText(uint32_t unit_id, int32_t index) {
 }
 
 int32_t Win32MainWindow::ReadInteger(uint32_t unit_id, int32_t index) {
-  return int32_t(uint32_t(ReadUnitProperty(kMainWindowId, unit_id, index, -1)));
+  return int32_t(uint32_t(ReadUnitProperty(kMainWindow, unit_id, index, -1)));
 }
 
 void Win32MainWindow::WriteText(uint32_t unit_id, int32_t index, const std::string& gbk) {
   uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(gbk.c_str()));
-  WriteUnitProperty(kMainWindowId, unit_id, index, -1, uint32_t(a), uint32_t(a >> 32));
+  WriteUnitProperty(kMainWindow, unit_id, index, -1, uint32_t(a), uint32_t(a >> 32));
 }
 
 void PostKey(HWND hwnd, UINT virtual_key, bool shift, bool ctrl) {

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "calculator/main_window_ids.h"
 #include "runtime_interface/program_info.h"
 #include "tests/support/memory_platform.h"
-
-inline constexpr uint32_t kMainWindowId = 0x52010001;
 
 class Win32MainWindow {
  public:
@@ -53,8 +52,8 @@ class Win32MainWindow {
 // thread's keyboard state, as the message loop will read them.
 void PostKey(HWND hwnd, UINT virtual_key, bool shift = false, bool ctrl = false);
 
-// Every event a recording routine saw, in order: the unit (the window's own
-// record 0x06010000 for the window) and the event index.
+// Every event a recording routine saw, in order: the unit (the identifier of
+// the window's own record for the window) and the event index.
 struct RaisedEvent {
   uint32_t unit_id;
   int32_t event;
