@@ -2,6 +2,9 @@
 
 set(CALC_WINDOWS ${WIN32})
 
+# The window encoder, the settings generator and the encoder's own tests.
+find_program(CALC_PYTHON python3 REQUIRED)
+
 add_library(calc_options INTERFACE)
 target_compile_options(calc_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 if(CALC_WINDOWS)

@@ -5,29 +5,10 @@
 #include "form_units/settings_reader.h"
 
 bool ComboBox::ReadSettings(const std::string& block) {
-  SettingsReader r(block);
-  if (!r.Empty()) {
-    ComboBoxSettings& s = settings_;
-    s.style = r.Choice();
-    s.maximum_length = r.Integer();
-    s.selection_start = r.Integer();
-    s.selection_length = r.Integer();
-    s.sorted = r.Logical();
-    s.extra_item_height = r.Integer();
-    s.text_colour = r.Colour();
-    s.background_colour = r.Colour();
-    s.current_selection = r.Integer();
-    s.font = r.Block();
-    s.item_values = r.Block();
-    s.content = r.Text();
-    s.items = r.Texts();
-    s.data_source = r.Text();
-    s.data_column = r.Text();
-    s.reported_logical = r.Logical();
-  }
+  bool read = ReadSettingsBlock(block, settings_);
   content_ = settings_.content;
   selection_ = InitialSelection();
-  return r.Finish();
+  return read;
 }
 
 int32_t ComboBox::InitialSelection() const {

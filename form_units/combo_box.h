@@ -6,24 +6,8 @@
 #include <vector>
 
 #include "form_runtime/unit.h"
+#include "form_units/unit_settings.h"
 #include "runtime_interface/identifiers.h"
-
-struct ComboBoxSettings {
-  int32_t style = 1;  // 0 list always shown, 1 drop-down with a text field, 2 drop-down list only
-  int32_t maximum_length = 0;
-  int32_t selection_start = 0, selection_length = 0;
-  bool sorted = false;
-  int32_t extra_item_height = 1;
-  uint32_t text_colour = 0x000000u;
-  uint32_t background_colour = 0xFFFFFFu;
-  int32_t current_selection = -1;
-  std::string font;
-  std::string item_values;  // one 32-bit value per item
-  std::string content;
-  std::vector<std::string> items;
-  std::string data_source, data_column;
-  bool reported_logical = false;
-};
 
 class ComboBox final : public Unit {
  public:

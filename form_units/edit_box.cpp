@@ -6,32 +6,9 @@
 #include "form_units/support_library.h"
 
 bool EditBox::ReadSettings(const std::string& block) {
-  SettingsReader r(block);
-  if (!r.Empty()) {
-    EditBoxSettings& s = settings_;
-    s.border = r.Choice();
-    s.text_colour = r.Colour();
-    s.background_colour = r.Colour();
-    s.hide_selection = r.Logical();
-    s.maximum_length = r.Integer();
-    s.multi_line = r.Logical();
-    s.scroll_bars = r.Choice();
-    s.alignment = r.Choice();
-    s.input_mode = r.Choice();
-    s.password_character = r.Integer();
-    s.case_conversion = r.Choice();
-    s.spin_buttons = r.Choice();
-    s.spin_minimum = r.Integer();
-    s.spin_maximum = r.Integer();
-    s.selection_start = r.Integer();
-    s.selection_length = r.Integer();
-    s.font = r.Block();
-    s.content = r.Text();
-    s.data_source = r.Text();
-    s.data_column = r.Text();
-  }
+  bool read = ReadSettingsBlock(block, settings_);
   content_ = settings_.content;
-  return r.Finish();
+  return read;
 }
 
 bool EditBox::KindPropertyType(int32_t index, PropertyType& type) const {

@@ -6,12 +6,12 @@ std::optional<FontDescription> ReadFontDescription(const std::string& block) {
   if (block.empty()) return std::nullopt;
   SettingsReader r(block);
   FontDescription f;
-  f.height = r.Integer();
-  f.weight = r.Integer();
-  f.italic = r.Logical();
-  f.underline = r.Logical();
-  f.strike_out = r.Logical();
-  f.face = r.Text();
+  r.Integer(f.height);
+  r.Integer(f.weight);
+  r.Logical(f.italic);
+  r.Logical(f.underline);
+  r.Logical(f.strike_out);
+  r.Text(f.face);
   if (!r.Finish()) return std::nullopt;
   return f;
 }

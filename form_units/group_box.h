@@ -4,14 +4,7 @@
 #include <string>
 
 #include "form_runtime/unit.h"
-
-struct GroupBoxSettings {
-  int32_t caption_alignment = 0;  // 0 left, 1 centred, 2 right
-  uint32_t text_colour = 0x000000u;
-  uint32_t background_colour = 0xFF000000u;
-  std::string font;
-  std::string caption;
-};
+#include "form_units/unit_settings.h"
 
 class GroupBox final : public Unit {
  public:

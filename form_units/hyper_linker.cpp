@@ -22,22 +22,7 @@ std::optional<std::string> WholeRegistryText(std::string_view read, size_t buffe
   return std::string(read.substr(0, end));
 }
 
-bool HyperLinker::ReadSettings(const std::string& block) {
-  SettingsReader r(block);
-  if (!r.Empty()) {
-    settings_.link_kind = r.Choice();
-    settings_.normal_colour = r.Colour();
-    settings_.visited_colour = r.Colour();
-    settings_.hover_colour = r.Colour();
-    settings_.background_colour = r.Colour();
-    settings_.border = r.Choice();
-    settings_.font = r.Block();
-    settings_.caption = r.Text();
-    settings_.email_address = r.Text();
-    settings_.web_address = r.Text();
-  }
-  return r.Finish();
-}
+bool HyperLinker::ReadSettings(const std::string& block) { return ReadSettingsBlock(block, settings_); }
 
 const std::string& HyperLinker::ShownText() const {
   if (!settings_.caption.empty()) return settings_.caption;

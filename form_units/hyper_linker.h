@@ -7,19 +7,7 @@
 #include <string_view>
 
 #include "form_runtime/unit.h"
-
-struct HyperLinkerSettings {
-  int32_t link_kind = 1;  // 1 web address, 0 e-mail address
-  uint32_t normal_colour = 0xFF0000u;   // RGB(0, 0, 255)
-  uint32_t visited_colour = 0x000080u;  // RGB(128, 0, 0)
-  uint32_t hover_colour = 0xFF9933u;    // RGB(51, 153, 255)
-  uint32_t background_colour = 0xFF000000u;
-  int32_t border = 0;
-  std::string font;
-  std::string caption;
-  std::string email_address;
-  std::string web_address;
-};
+#include "form_units/unit_settings.h"
 
 // The fallback command line holds the handler's command, a space and the
 // target, in a buffer of this many bytes terminator included.

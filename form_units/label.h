@@ -5,26 +5,8 @@
 #include <string>
 
 #include "form_runtime/unit.h"
+#include "form_units/unit_settings.h"
 #include "runtime_interface/identifiers.h"
-
-struct LabelSettings {
-  int32_t text_effect = 0;
-  int32_t gradient_border_width = 8;
-  int32_t border = 0;  // 0 none ... 5 one-pixel black line, 6 gradient
-  uint32_t gradient_border_colours[3] = {0x808080u, 0xFFFFFFu, 0x808080u};
-  uint32_t text_colour = 0x000000u;
-  uint32_t background_colour = 0xFF000000u;
-  int32_t background_picture_layout = 1;
-  int32_t gradient_background = 0;
-  uint32_t gradient_background_colours[3] = {0x808080u, 0xFFFFFFu, 0x808080u};
-  int32_t horizontal_alignment = 0;  // 0 left, 1 centred, 2 right
-  int32_t vertical_alignment = 1;    // 0 top, 1 centred, 2 bottom
-  bool word_wrap = false;
-  std::string font;
-  std::string background_picture;
-  std::string caption;
-  std::string data_source, data_column;
-};
 
 class Label final : public Unit {
  public:

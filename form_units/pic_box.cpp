@@ -80,19 +80,7 @@ PictureRect PlacePicture(int32_t display_mode, int32_t box_width, int32_t box_he
   }
 }
 
-bool PicBox::ReadSettings(const std::string& block) {
-  SettingsReader r(block);
-  if (!r.Empty()) {
-    settings_.border = r.Choice();
-    settings_.background_colour = r.Colour();
-    settings_.display_mode = r.Choice();
-    settings_.animate = r.Logical();
-    settings_.picture = r.Block();
-    settings_.data_source = r.Text();
-    settings_.data_column = r.Text();
-  }
-  return r.Finish();
-}
+bool PicBox::ReadSettings(const std::string& block) { return ReadSettingsBlock(block, settings_); }
 
 void PicBox::PreparePicture(uint32_t background_rgb) {
   if (prepared_) return;

@@ -6,15 +6,7 @@
 #include <vector>
 
 #include "form_runtime/unit.h"
-
-struct PicBoxSettings {
-  int32_t border = 0;
-  uint32_t background_colour = 0xFF000000u;
-  int32_t display_mode = 0;  // 0 own size at the top-left, 1 stretched, 2 centred and shrunk to fit
-  bool animate = true;
-  std::string picture;  // the stored file's bytes
-  std::string data_source, data_column;
-};
+#include "form_units/unit_settings.h"
 
 // 32-bit pixels, blue, green, red, alpha in memory order, rows top to bottom.
 struct DecodedPicture {

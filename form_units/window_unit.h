@@ -5,33 +5,7 @@
 #include <string>
 
 #include "form_runtime/unit.h"
-
-struct WindowSettings {
-  int32_t border = 2;  // 2: fixed frame with caption, not resizable
-  int32_t background_picture_layout = 1;
-  uint32_t background_colour = 0xFF000000u;
-  bool maximise_button = true;
-  bool minimise_button = true;
-  bool control_box = true;
-  int32_t start_position = 0;  // 0 stored position, 1 centred, 2 minimised, 3 maximised
-  bool movable = true;
-  int32_t sound_playing_mode = 0;
-  bool enter_moves_focus = false;
-  bool esc_closes_window = false;
-  bool f1_opens_help = false;
-  int32_t help_context = 0;
-  bool shown_in_taskbar = true;
-  bool drag_by_any_point = false;
-  int32_t window_shape = 0;
-  bool always_on_top = false;
-  bool keep_title_active = false;
-  std::string class_name;
-  std::string background_picture;
-  std::string icon;  // an icon file's bytes
-  std::string sound;
-  std::string caption;  // GBK
-  std::string help_file;
-};
+#include "form_units/unit_settings.h"
 
 // Border codes 1, 3 and 5 give the window a frame the user can resize, and
 // only such a window opens maximised.

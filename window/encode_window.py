@@ -9,9 +9,10 @@ executable to embed. --window-id stores the window under another identifier
 become GBK. The layout is the one the runtime's reader takes
 (form_runtime/form_data.h); the kinds and their numbers are read from the
 runtime's own list (form_runtime/unit_kind_list.h), and each kind's settings
-block is a version word followed by its settings in the order below. A
-definition whose link addresses could not stand unquoted in a command line
-is refused: the encoder names the unit and the setting and writes nothing.
+block is laid out as unit_settings.py describes it, the schema the runtime's
+settings reader is made from as well. A definition whose link addresses
+could not stand unquoted in a command line is refused: the encoder names the
+unit and the setting and writes nothing.
 """
 import json
 import os
@@ -20,77 +21,12 @@ import struct
 import sys
 import unicodedata
 
-MAGIC, VERSION, SETTINGS_VERSION = 0x4D524F46, 1, 1
+from unit_settings import SCHEMAS, SETTINGS_VERSION, colour
+
+MAGIC, VERSION = 0x4D524F46, 1
 KIND_LIST = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
                                           "form_runtime", "unit_kind_list.h"))
 FLAGS = {"visible": 1, "disabled": 2, "tab_stop": 4}
-GREY, WHITE, BLACK, DEFAULT = "#808080", "#FFFFFF", "#000000", "default"
-
-# Each kind's settings, in stored order: (name, value kind, default).
-SCHEMAS = {
-    "Window": [
-        ("border", "u32", 2), ("background_picture_layout", "u32", 1),
-        ("background_colour", "colour", DEFAULT), ("maximise_button", "logical", True),
-        ("minimise_button", "logical", True), ("control_box", "logical", True),
-        ("start_position", "u32", 0), ("movable", "logical", True),
-        ("sound_playing_mode", "u32", 0), ("enter_moves_focus", "logical", False),
-        ("esc_closes_window", "logical", False), ("f1_opens_help", "logical", False),
-        ("help_context", "u32", 0), ("shown_in_taskbar", "logical", True),
-        ("drag_by_any_point", "logical", False), ("window_shape", "u32", 0),
-        ("always_on_top", "logical", False), ("keep_title_active", "logical", False),
-        ("class_name", "text", ""), ("background_picture", "block", None),
-        ("icon", "block", None), ("sound", "block", None), ("caption", "text", ""),
-        ("help_file", "text", ""),
-    ],
-    "Label": [
-        ("text_effect", "u32", 0), ("gradient_border_width", "u32", 8), ("border", "u32", 0),
-        ("gradient_border_colour_1", "colour", GREY), ("gradient_border_colour_2", "colour", WHITE),
-        ("gradient_border_colour_3", "colour", GREY), ("text_colour", "colour", BLACK),
-        ("background_colour", "colour", DEFAULT), ("background_picture_layout", "u32", 1),
-        ("gradient_background", "u32", 0), ("gradient_background_colour_1", "colour", GREY),
-        ("gradient_background_colour_2", "colour", WHITE), ("gradient_background_colour_3", "colour", GREY),
-        ("horizontal_alignment", "u32", 0), ("vertical_alignment", "u32", 1),
-        ("word_wrap", "logical", False), ("font", "block", None), ("background_picture", "block", None),
-        ("caption", "text", ""), ("data_source", "text", ""), ("data_column", "text", ""),
-    ],
-    "EditBox": [
-        ("border", "u32", 1), ("text_colour", "colour", BLACK), ("background_colour", "colour", WHITE),
-        ("hide_selection", "logical", True), ("maximum_length", "u32", 0), ("multi_line", "logical", False),
-        ("scroll_bars", "u32", 0), ("alignment", "u32", 0), ("input_mode", "u32", 0),
-        ("password_character", "u32", 42), ("case_conversion", "u32", 0), ("spin_buttons", "u32", 0),
-        ("spin_minimum", "u32", 0), ("spin_maximum", "u32", 100), ("selection_start", "u32", 0),
-        ("selection_length", "u32", 0), ("font", "block", None), ("content", "text", ""),
-        ("data_source", "text", ""), ("data_column", "text", ""),
-    ],
-    "ComboBox": [
-        ("style", "u32", 1), ("maximum_length", "u32", 0), ("selection_start", "u32", 0),
-        ("selection_length", "u32", 0), ("sorted", "logical", False), ("extra_item_height", "u32", 1),
-        ("text_colour", "colour", BLACK), ("background_colour", "colour", WHITE),
-        ("current_selection", "u32", -1), ("font", "block", None), ("item_values", "block", None),
-        ("content", "text", ""), ("items", "texts", []), ("data_source", "text", ""),
-        ("data_column", "text", ""), ("reported_logical", "logical", False),
-    ],
-    "GroupBox": [
-        ("caption_alignment", "u32", 0), ("text_colour", "colour", BLACK),
-        ("background_colour", "colour", DEFAULT), ("font", "block", None), ("caption", "text", ""),
-    ],
-    "PicBox": [
-        ("border", "u32", 0), ("background_colour", "colour", DEFAULT), ("display_mode", "u32", 0),
-        ("animate", "logical", True), ("picture", "block", None), ("data_source", "text", ""),
-        ("data_column", "text", ""),
-    ],
-    "ShapeBox": [
-        ("background_colour", "colour", DEFAULT), ("shape", "u32", 0), ("effect_3d", "u32", 0),
-        ("line_style", "u32", 1), ("line_width", "u32", 1), ("line_colour", "colour", BLACK),
-        ("fill_colour", "colour", DEFAULT),
-    ],
-    "HyperLinker": [
-        ("link_kind", "u32", 1), ("normal_colour", "colour", "#0000FF"),
-        ("visited_colour", "colour", "#800000"), ("hover_colour", "colour", "#3399FF"),
-        ("background_colour", "colour", DEFAULT), ("border", "u32", 0), ("font", "block", None),
-        ("caption", "text", ""), ("email_address", "text", ""), ("web_address", "text", ""),
-    ],
-}
 
 # The link's addresses: when the shell cannot open one, the web-page handler
 # is started with the address appended to its command line as it stands,
@@ -147,13 +83,6 @@ class Out:
         self.blob(s.encode("gbk"))
 
 
-def colour(v):
-    if v == DEFAULT:
-        return 0xFF000000
-    r, g, b = int(v[1:3], 16), int(v[3:5], 16), int(v[5:7], 16)
-    return r | g << 8 | b << 16
-
-
 class Encoder:
     def __init__(self, definition, root, kinds):
         self.d, self.root, self.kinds = definition, root, kinds
@@ -186,16 +115,16 @@ class Encoder:
         if values is None:
             return b""
         schema = SCHEMAS[kind]
-        unknown = set(values) - {n for n, _, _ in schema}
+        unknown = set(values) - {row[0] for row in schema}
         if unknown:
             raise SystemExit("%s: unknown settings %s" % (kind, sorted(unknown)))
         for name in COMMAND_LINE_SETTINGS.get(kind, ()):
             self.check_command_line_text(unit, name, values.get(name, ""))
         o = Out()
         o.u32(SETTINGS_VERSION)
-        for name, vk, default in schema:
+        for name, vk, default, *_ in schema:
             v = values.get(name, default)
-            if vk == "u32":
+            if vk in ("choice", "integer"):
                 o.u32(v)
             elif vk == "logical":
                 o.u32(1 if v else 0)

@@ -116,6 +116,8 @@ def main():
         os.makedirs(os.path.join(tree, "form_runtime"))
         copied = os.path.join(tree, "window", os.path.basename(encoder))
         shutil.copy(encoder, copied)
+        # The settings layouts it imports come along unchanged.
+        shutil.copy(os.path.join(os.path.dirname(encoder), "unit_settings.py"), os.path.dirname(copied))
         listed = os.path.join(tree, KIND_LIST)
         for case, edit, expected in KIND_LIST_ROWS:
             with open(listed, "w", encoding="utf-8") as f:

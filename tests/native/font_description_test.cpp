@@ -9,7 +9,7 @@
 
 TEST_CASE("a complete description reads whole; anything else is none") {
   SettingsWriter w;
-  w.I32(-12).I32(700).Logical(true).Logical(false).Logical(true).Text(Gbk("宋体"));
+  w.Integer(-12).Integer(700).Logical(true).Logical(false).Logical(true).Text(Gbk("宋体"));
   std::optional<FontDescription> f = ReadFontDescription(w.Bytes());
   REQUIRE(f.has_value());
   CHECK(*f == FontDescription{-12, 700, true, false, true, Gbk("宋体")});

@@ -8,7 +8,6 @@
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "form_units/keyboard_handling.h"
-#include "form_units/window_unit.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/loaded_window.h"
 #include "tests/support/main_window_table.h"
@@ -73,16 +72,14 @@ TEST_CASE("MainWindow: Tab and Shift+Tab move, Esc closes, everything else goes 
 }
 
 TEST_CASE("the window's settings decide Enter and Esc; a multi-line box claims Enter") {
-  std::string icon;
-  {
-    LoadedMainWindow plain;
-    icon = static_cast<const WindowUnit&>(Window().OwnUnit()).Settings().icon;
-  }
-  LoadedMainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
-                       RecordOf(d, 0).settings = WindowBlock(true, false, icon);
-                       RecordOf(d, unit::kDiagonal).settings = EditBoxBlock{true, 0}.Bytes();
-                       // Multi-line and read-only.
-                       RecordOf(d, unit::kMinThrowRatio).settings = EditBoxBlock{true, 1}.Bytes();
+  LoadedMainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
+                       WindowSettings window = SettingsOf<WindowSettings>(RecordOf(d, 0));
+                       window.enter_moves_focus = true;
+                       window.esc_closes_window = false;
+                       RecordOf(d, 0).settings = SettingsBlock(window);
+                       RecordOf(d, unit::kDiagonal).settings = SettingsBlock(EditBoxSettings{.multi_line = true});
+                       RecordOf(d, unit::kMinThrowRatio).settings =
+                           SettingsBlock(EditBoxSettings{.multi_line = true, .input_mode = 1});  // read-only
                      }),
                      nullptr);
   struct Row {

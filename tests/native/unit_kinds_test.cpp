@@ -27,26 +27,9 @@ K& UnitAs(uint32_t id) {
   return dynamic_cast<K&>(*FindWindowEntry(kMainWindow)->window->FindUnit(id));
 }
 
-std::string ComboBlock(int32_t style, int32_t selection, const std::vector<std::string>& items) {
-  SettingsWriter w;
-  w.I32(style).I32(0).I32(0).I32(0).Logical(false).I32(1).U32(0).U32(0xFFFFFF).I32(selection).Block("").Block("");
-  w.Text("x").U32(uint32_t(items.size()));
-  for (const std::string& i : items) w.Text(i);
-  w.Text("").Text("").Logical(false);
-  return w.Bytes();
-}
-
-std::string ShapeBlock(int32_t line_style, int32_t width, int32_t effect) {
-  SettingsWriter w;
-  w.U32(0xFF000000u).I32(0).I32(effect).I32(line_style).I32(width).U32(0).U32(0xFF000000u);
-  return w.Bytes();
-}
-
 std::string LinkBlock(int32_t kind, const std::string& caption, const std::string& email, const std::string& web) {
-  SettingsWriter w;
-  w.I32(kind).U32(0xFF0000).U32(0x000080).U32(0xFF9933).U32(0xFF000000u).I32(0).Block("");
-  w.Text(caption).Text(email).Text(web);
-  return w.Bytes();
+  return SettingsBlock(
+      HyperLinkerSettings{.link_kind = kind, .caption = caption, .email_address = email, .web_address = web});
 }
 }  // namespace
 
@@ -132,7 +115,8 @@ TEST_CASE("the shape's pen: the line width for a solid line alone, else the thin
   for (const Row& r : rows) {
     INFO("style " << r.style << " width " << r.width << " effect " << r.effect);
     LoadedMainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
-                         RecordOf(d, kShape).settings = ShapeBlock(r.style, r.width, r.effect);
+                         RecordOf(d, kShape).settings = SettingsBlock(
+                             ShapeBoxSettings{.effect_3d = r.effect, .line_style = r.style, .line_width = r.width});
                        }),
                        nullptr);
     CHECK(UnitAs<ShapeBox>(kShape).PenWidth() == r.pen);
@@ -253,7 +237,8 @@ TEST_CASE("the combo box's selection is clamped to its items; drop-down styles g
     INFO("style " << r.style << ", stored " << r.stored << ", " << r.items << " items");
     std::vector<std::string> items(r.items, "i");
     LoadedMainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
-                         RecordOf(d, unit::kAspectRatio).settings = ComboBlock(r.style, r.stored, items);
+                         RecordOf(d, unit::kAspectRatio).settings = SettingsBlock(ComboBoxSettings{
+                             .style = r.style, .current_selection = r.stored, .content = "x", .items = items});
                        }),
                        nullptr);
     CHECK(UnitAs<ComboBox>(unit::kAspectRatio).InitialSelection() == r.selection);

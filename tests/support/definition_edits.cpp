@@ -15,26 +15,10 @@ SettingsWriter& SettingsWriter::Block(const std::string& bytes) {
   return *this;
 }
 
-std::string EditBoxBlock::Bytes() const {
-  SettingsWriter w;
-  w.I32(1).U32(0x000000).U32(0xFFFFFF).Logical(true).I32(0).Logical(multi_line).I32(0).I32(0).I32(input_mode);
-  w.I32(42).I32(0).I32(0).I32(0).I32(100).I32(0).I32(0).Block("").Text("").Text("").Text("");
-  return w.Bytes();
-}
-
-std::string HyperLinkerBlock(const std::string& caption, const std::string& web_address) {
-  SettingsWriter w;
-  w.I32(1).U32(0xFF0000).U32(0x000080).U32(0xFF9933).U32(0xFF000000u).I32(0).Block("");
-  w.Text(caption).Text("").Text(web_address);
-  return w.Bytes();
-}
-
-std::string WindowBlock(bool enter_moves_focus, bool esc_closes_window, const std::string& icon) {
-  SettingsWriter w;
-  w.I32(2).I32(1).U32(0xFF000000u).Logical(false).Logical(true).Logical(true).I32(1).Logical(true).I32(0);
-  w.Logical(enter_moves_focus).Logical(esc_closes_window).Logical(false).I32(0).Logical(true).Logical(false);
-  w.I32(0).Logical(false).Logical(false).Text("").Block("").Block(icon).Block("").Text("Tavelin  V1.0").Text("");
-  return w.Bytes();
+SettingsWriter& SettingsWriter::Texts(const std::vector<std::string>& gbk) {
+  U32(uint32_t(gbk.size()));
+  for (const std::string& t : gbk) Text(t);
+  return *this;
 }
 
 std::vector<uint8_t> EditedMainWindowBlock(const std::function<void(WindowDefinition&)>& edit) {

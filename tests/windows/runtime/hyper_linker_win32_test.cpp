@@ -335,7 +335,9 @@ TEST_CASE("the link opens its own address: the one its settings store") {
   RecordedLine recorded;
   TestClasses classes;
   Win32MainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
-                      RecordOf(d, kLink).settings = HyperLinkerBlock(Gbk("技术支持：") + address, address);
+                      // 超级链接框1 with another web address.
+                      RecordOf(d, kLink).settings =
+                          SettingsBlock(HyperLinkerSettings{.caption = Gbk("技术支持：") + address, .web_address = address});
                     }),
                     nullptr);
   classes.Handler(Quoted(Recorder()) + " \"%1\"");

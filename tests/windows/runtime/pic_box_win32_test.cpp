@@ -40,12 +40,6 @@ std::string QuadrantPng(int width, int height) {
   return png;
 }
 
-std::string PicBoxBlock(int32_t mode, const std::string& picture) {
-  SettingsWriter w;
-  w.I32(0).U32(0xFF000000u).I32(mode).Logical(true).Block(picture).Text("").Text("");
-  return w.Bytes();
-}
-
 struct Shown {
   Pixels pixels;
   RECT box;  // in the client area
@@ -54,7 +48,7 @@ struct Shown {
 
 Shown ShowPicture(int32_t mode, const std::string& picture) {
   Win32MainWindow w(EditedMainWindowBlock([&](WindowDefinition& d) {
-                      RecordOf(d, kPicture).settings = PicBoxBlock(mode, picture);
+                      RecordOf(d, kPicture).settings = SettingsBlock(PicBoxSettings{.display_mode = mode, .picture = picture});
                     }),
                     nullptr);
   return {CaptureClient(w.Top()), RectInClient(w.Of(kPicture), w.Top())};

@@ -184,7 +184,7 @@ TEST_CASE("a low single-line box grows to one ideograph plus two edges; a tall o
   Win32MainWindow w(EditedMainWindowBlock([](WindowDefinition& d) {
                       RecordOf(d, unit::kDiagonal).height = 10;
                       RecordOf(d, unit::kMinThrowRatio).height = 40;
-                      RecordOf(d, unit::kMaxThrowRatio).settings = EditBoxBlock{true, 0}.Bytes();  // multi-line
+                      RecordOf(d, unit::kMaxThrowRatio).settings = SettingsBlock(EditBoxSettings{.multi_line = true});
                       RecordOf(d, unit::kMaxThrowRatio).height = 8;
                     }),
                     nullptr);
