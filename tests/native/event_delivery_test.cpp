@@ -23,7 +23,7 @@ std::vector<Run> runs;
 LoadedMainWindow* current = nullptr;
 
 void Record(const char* routine, uint32_t box) {
-  runs.push_back({routine, current->ReadText(box, 8), CurrentEventSource()});
+  runs.push_back({routine, current->ReadText(box, property::kEditBoxContent), CurrentEventSource()});
 }
 void MinRoutine() { Record("min", unit::kMinThrowRatio); }
 void MaxRoutine() { Record("max", unit::kMaxThrowRatio); }
@@ -96,9 +96,7 @@ TEST_CASE("a binding whose offset resolves to no routine binds nothing") {
 
 TEST_CASE("a content write raises the box's event exactly once, before the write returns") {
   Fixture w;
-  const char* text = "42";
-  uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text));
-  WriteUnitProperty(kMainWindow, unit::kDiagonal, 8, -1, uint32_t(a), uint32_t(a >> 32));
+  w.WriteText(unit::kDiagonal, property::kEditBoxContent, "42");
   REQUIRE(runs.size() == 1);
   CHECK(runs[0].text == "42");
   CHECK(w.Control(unit::kDiagonal).set_text_calls == 1);

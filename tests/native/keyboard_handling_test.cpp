@@ -6,7 +6,6 @@
 
 #include "calculator/main_window_ids.h"
 #include "form_runtime/window_object.h"
-#include "form_runtime/window_table.h"
 #include "form_units/keyboard_handling.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/loaded_window.h"
@@ -15,8 +14,7 @@
 namespace {
 constexpr UnitId kCaption = ExpectedUnitId("对角线尺寸1");
 
-WindowObject& Window() { return *FindWindowEntry(kMainWindow)->window; }
-const Unit* UnitOf(uint32_t id) { return Window().FindUnit(id); }
+const Unit* UnitOf(uint32_t id) { return MainWindowObject().FindUnit(id); }
 
 const char* Name(KeyAction a) {
   switch (a) {
@@ -66,7 +64,7 @@ TEST_CASE("MainWindow: Tab and Shift+Tab move, Esc closes, everything else goes 
   };
   for (const Row& r : rows) {
     INFO("focused " << std::hex << r.focused << " code " << r.code);
-    KeyAction got = KeyActionFor(Window(), r.focused ? UnitOf(r.focused) : nullptr, r.code);
+    KeyAction got = KeyActionFor(MainWindowObject(), r.focused ? UnitOf(r.focused) : nullptr, r.code);
     CHECK(Name(got) == std::string(Name(r.action)));
   }
 }
@@ -96,6 +94,6 @@ TEST_CASE("the window's settings decide Enter and Esc; a multi-line box claims E
   };
   for (const Row& r : rows) {
     INFO("focused " << std::hex << r.focused << " code " << r.code);
-    CHECK(Name(KeyActionFor(Window(), UnitOf(r.focused), r.code)) == std::string(Name(r.action)));
+    CHECK(Name(KeyActionFor(MainWindowObject(), UnitOf(r.focused), r.code)) == std::string(Name(r.action)));
   }
 }

@@ -7,7 +7,6 @@
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/start_window.h"
 #include "form_runtime/window_object.h"
-#include "form_runtime/window_table.h"
 #include "form_units/combo_box.h"
 #include "form_units/group_box.h"
 #include "form_units/hyper_linker.h"
@@ -15,6 +14,7 @@
 #include "form_units/pic_box.h"
 #include "form_units/shape_box.h"
 #include "form_units/window_unit.h"
+#include "tests/support/error_report_of.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
 #include "tests/support/main_window_table.h"
@@ -24,15 +24,6 @@ namespace {
 int routine_runs = 0;
 void CountingRoutine() { ++routine_runs; }
 const TestCodeMap kCounting(CountingRoutine);
-
-template <class K>
-K& UnitAs(uint32_t id) {
-  Unit* u = FindWindowEntry(kMainWindow)->window->FindUnit(id);
-  REQUIRE(u != nullptr);
-  K* k = dynamic_cast<K*>(u);
-  REQUIRE(k != nullptr);
-  return *k;
-}
 }  // namespace
 
 TEST_CASE("after loading, the boxes are empty and the lists show their stored texts") {
@@ -152,13 +143,6 @@ TEST_CASE("a creation failure of the platform ends the load with the start-windo
   ProgramInfo info = TestProgramInfo(block, nullptr);
   SetCurrentProgramInfo(&info);
   InitRuntime();
-  try {
-    LoadStartWindow(kMainWindow);
-    FAIL("the load returned");
-  } catch (const ProcessEnded& e) {
-    CHECK(e.code == -1);
-  }
-  REQUIRE(s.host.reports.size() == 1);
-  CHECK(s.host.reports[0] ==
-        Gbk("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n\"\"\r\n\"\"\r\n"));
+  CHECK(ErrorReportOf(s, [] { LoadStartWindow(kMainWindow); }) ==
+        "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n\"\"\r\n\"\"\r\n");
 }

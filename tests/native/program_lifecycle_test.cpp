@@ -23,6 +23,7 @@
 #include "form_runtime/window_table.h"
 #include "runtime_interface/constant_area.h"
 #include "runtime_interface/runtime_entries.h"
+#include "tests/support/error_report_of.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
 #include "tests/support/test_code_map.h"
@@ -33,19 +34,6 @@ void CountEnd() { ++end_runs; }
 std::vector<unsigned short> control_words;
 void RecordControlWord() { control_words.push_back(X87ControlWord()); }
 const TestCodeMap kMap(nullptr, nullptr, RecordControlWord);
-
-template <class F>
-std::string ReportOfRun(RuntimeSandbox& s, F&& f) {
-  try {
-    f();
-  } catch (const ProcessEnded& e) {
-    CHECK(e.code == -1);
-    REQUIRE(s.host.reports.size() == 1);
-    return Utf8FromGbk(s.host.reports[0]);
-  }
-  FAIL("the program ended normally");
-  return {};
-}
 }  // namespace
 
 TEST_CASE("the program runs until its window is closed, then ends once with code 0") {
@@ -62,7 +50,7 @@ TEST_CASE("the program runs until its window is closed, then ends once with code
     RegisterExitRoutine(CountEnd);
     RegisterExitRoutine(CountEnd);
     CHECK(ExitRoutineCount() == 2);  // the program's own end routine and this one
-    s.platform.CloseWindow(*FindWindowEntry(kMainWindow)->window);
+    s.platform.CloseWindow(MainWindowObject());
   };
   unsigned short before = 0x027F;
   __asm__ volatile("fldcw %0" : : "m"(before));
@@ -79,7 +67,7 @@ TEST_CASE("the program runs until its window is closed, then ends once with code
 
 TEST_CASE("with no window open the loop returns at once and nothing was posted") {
   LoadedMainWindow w;
-  w.platform.CloseWindow(*FindWindowEntry(kMainWindow)->window);
+  w.platform.CloseWindow(MainWindowObject());
   CHECK(w.platform.quit_codes.empty());  // the running flag was not set yet
   RunMessageLoop();
   CHECK(w.platform.loops_run == 0);
@@ -91,7 +79,7 @@ TEST_CASE("an unreadable FormData ends the program before anything else runs") {
   std::vector<uint8_t> block = MainWindowBlock();
   block.resize(block.size() / 2);
   ProgramInfo info = TestProgramInfo(block, nullptr);
-  std::string report = ReportOfRun(s, [&] { RunRuntimeApp(info, ProgramEntry); });
+  std::string report = ErrorReportOf(s, [&] { RunRuntimeApp(info, ProgramEntry); });
   CHECK(report == "运行时出错!\r\n\r\n错误信息：载入窗口模板数据段出错!\r\n\r\n0, 0\r\n");
   CHECK(s.platform.shows == 0);
 }
@@ -104,7 +92,7 @@ TEST_CASE("a FormData without the start window ends the program unrun") {
   std::vector<uint8_t> block = WriteFormData(data);
   ProgramInfo info = TestProgramInfo(block, nullptr);
   end_runs = 0;
-  std::string report = ReportOfRun(s, [&] {
+  std::string report = ErrorReportOf(s, [&] {
     SetCurrentProgramInfo(&info);
     InitRuntime();
     RegisterExitRoutine(CountEnd);
@@ -123,7 +111,7 @@ TEST_CASE("a kind settings block that does not parse fails the start window") {
   settings.resize(settings.size() - 3);
   std::vector<uint8_t> block = WriteFormData(data);
   ProgramInfo info = TestProgramInfo(block, nullptr);
-  std::string report = ReportOfRun(s, [&] { RunRuntimeApp(info, ProgramEntry); });
+  std::string report = ErrorReportOf(s, [&] { RunRuntimeApp(info, ProgramEntry); });
   CHECK(report == "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n\"\"\r\n\"\"\r\n");
 }
 

@@ -55,7 +55,7 @@ TEST_CASE("each ratio box writes its own distance label") {
       INFO(std::string(t.name) << ": width '" << std::string(r.width) << "', ratio '" << std::string(r.ratio)
                                << "': " << std::string(r.pins));
       W w;
-      if (*r.width) w.WriteText(unit::kPictureWidth, 8, r.width);
+      if (*r.width) w.WriteText(unit::kPictureWidth, property::kLabelCaption, r.width);
       size_t blocks = ValueHeapLiveBlocks();
       std::vector<PropertyAccess> run = w.AccessesDuring([&] { w.Control(t.box).UserEdits(Gbk(r.ratio)); });
       CHECK(w.Caption(t.label) == std::string(r.shown));
@@ -72,7 +72,7 @@ TEST_CASE("each ratio box writes its own distance label") {
 
 TEST_CASE("the distance follows the ratio as it is typed, and clearing shows 0.00") {
   W w;
-  w.WriteText(unit::kPictureWidth, 8, "2214");
+  w.WriteText(unit::kPictureWidth, property::kLabelCaption, "2214");
   const char* shown[] = {"2.21", "2.21", "2.66", "2.77"};
   std::string typed;
   for (int i = 0; i < 4; ++i) {

@@ -12,35 +12,16 @@
 #include "form_runtime/unit_events.h"
 #include "form_runtime/value_heap.h"
 #include "form_runtime/window_object.h"
-#include "form_runtime/window_table.h"
 #include "runtime_interface/constant_area.h"
+#include "tests/support/error_report_of.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
-
-namespace {
-char* ReadRaw(uint32_t unit, int32_t index) {
-  return reinterpret_cast<char*>(static_cast<uintptr_t>(ReadUnitProperty(kMainWindow, unit, index, -1)));
-}
-
-template <class F>
-std::string ReportOf(RuntimeSandbox& s, F&& f) {
-  try {
-    f();
-  } catch (const ProcessEnded& e) {
-    CHECK(e.code == -1);
-    REQUIRE(s.host.reports.size() == 1);
-    return s.host.reports[0];
-  }
-  FAIL("no runtime error");
-  return {};
-}
-}  // namespace
 
 TEST_CASE("an empty text reads as no text; any other text as a fresh copy of exactly its length") {
   LoadedMainWindow w;
   size_t blocks = ValueHeapLiveBlocks();
-  CHECK(ReadRaw(unit::kDiagonal, 8) == nullptr);
-  CHECK(ReadRaw(unit::kPictureWidth, 8) == nullptr);
+  CHECK(w.TextCopy(unit::kDiagonal, property::kEditBoxContent) == nullptr);
+  CHECK(w.TextCopy(unit::kPictureWidth, property::kLabelCaption) == nullptr);
   CHECK(ValueHeapLiveBlocks() == blocks);
 
   struct Row { const char* what; std::string text; } rows[] = {
@@ -51,8 +32,8 @@ TEST_CASE("an empty text reads as no text; any other text as a fresh copy of exa
   for (const Row& r : rows) {
     INFO(std::string(r.what));
     w.Control(unit::kDiagonal).text = r.text;
-    char* a = ReadRaw(unit::kDiagonal, 8);
-    char* b = ReadRaw(unit::kDiagonal, 8);
+    char* a = w.TextCopy(unit::kDiagonal, property::kEditBoxContent);
+    char* b = w.TextCopy(unit::kDiagonal, property::kEditBoxContent);
     REQUIRE(a != nullptr);
     REQUIRE(b != nullptr);
     CHECK(a != b);  // two reads, two copies
@@ -67,16 +48,16 @@ TEST_CASE("an empty text reads as no text; any other text as a fresh copy of exa
 
 TEST_CASE("combo boxes: the field's text and the list's selection") {
   LoadedMainWindow w;
-  CHECK(w.ReadText(unit::kBorder, 9) == "80mm");
-  CHECK(w.ReadInteger(unit::kBorder, 19) == -1);
-  CHECK(w.ReadText(unit::kAspectRatio, 9) == Gbk("16：9"));
-  CHECK(w.ReadInteger(unit::kAspectRatio, 19) == 0);
+  CHECK(w.ReadText(unit::kBorder, property::kComboBoxContent) == "80mm");
+  CHECK(w.ReadInteger(unit::kBorder, property::kComboBoxCurrentSelection) == -1);
+  CHECK(w.ReadText(unit::kAspectRatio, property::kComboBoxContent) == Gbk("16：9"));
+  CHECK(w.ReadInteger(unit::kAspectRatio, property::kComboBoxCurrentSelection) == 0);
   w.Control(unit::kAspectRatio).UserChooses(2);
-  CHECK(w.ReadInteger(unit::kAspectRatio, 19) == 2);
-  CHECK(w.ReadText(unit::kAspectRatio, 9) == Gbk("4：3"));
+  CHECK(w.ReadInteger(unit::kAspectRatio, property::kComboBoxCurrentSelection) == 2);
+  CHECK(w.ReadText(unit::kAspectRatio, property::kComboBoxContent) == Gbk("4：3"));
   w.Control(unit::kBorder).text = "12.25mm";  // typed into the field
-  CHECK(w.ReadText(unit::kBorder, 9) == "12.25mm");
-  CHECK(w.ReadInteger(unit::kBorder, 19) == -1);
+  CHECK(w.ReadText(unit::kBorder, property::kComboBoxContent) == "12.25mm");
+  CHECK(w.ReadInteger(unit::kBorder, property::kComboBoxCurrentSelection) == -1);
 }
 
 TEST_CASE("a caption write stores a copy, sets the window text and repaints, every time") {
@@ -84,29 +65,29 @@ TEST_CASE("a caption write stores a copy, sets the window text and repaints, eve
   MemoryControl& c = w.Control(unit::kPictureWidth);
   std::string text = "2214";
   for (int i = 1; i <= 2; ++i) {  // the same caption twice still repaints
-    w.WriteText(unit::kPictureWidth, 8, text.c_str());
+    w.WriteText(unit::kPictureWidth, property::kLabelCaption, text.c_str());
     CHECK(c.text == "2214");
     CHECK(c.invalidations == i);
   }
   text = "changed";  // the label kept its own copy
-  CHECK(w.ReadText(unit::kPictureWidth, 8) == "2214");
-  w.WriteText(unit::kPictureWidth, 8, nullptr);
+  CHECK(w.ReadText(unit::kPictureWidth, property::kLabelCaption) == "2214");
+  w.WriteText(unit::kPictureWidth, property::kLabelCaption, nullptr);
   CHECK(c.text.empty());
-  CHECK(ReadRaw(unit::kPictureWidth, 8) == nullptr);
+  CHECK(w.TextCopy(unit::kPictureWidth, property::kLabelCaption) == nullptr);
 }
 
 TEST_CASE("common properties come from the control, or from the record once it is gone") {
   LoadedMainWindow w;
-  CHECK(w.ReadInteger(unit::kDiagonal, 0) == 414);
-  CHECK(w.ReadInteger(unit::kDiagonal, 1) == 25);
-  CHECK(w.ReadInteger(unit::kDiagonal, 2) == 108);
-  CHECK(w.ReadInteger(unit::kDiagonal, 5) == 1);
-  CHECK(w.ReadInteger(unit::kDiagonal, 6) == 0);
-  CHECK(w.ReadInteger(unit::kPictureWidth, 7) == 32513);
-  CHECK(ReadRaw(unit::kPictureWidth, 4) == nullptr);  // empty tag
+  CHECK(w.ReadInteger(unit::kDiagonal, property::kLeft) == 414);
+  CHECK(w.ReadInteger(unit::kDiagonal, property::kTop) == 25);
+  CHECK(w.ReadInteger(unit::kDiagonal, property::kWidth) == 108);
+  CHECK(w.ReadInteger(unit::kDiagonal, property::kVisible) == 1);
+  CHECK(w.ReadInteger(unit::kDiagonal, property::kDisabled) == 0);
+  CHECK(w.ReadInteger(unit::kPictureWidth, property::kMousePointer) == 32513);
+  CHECK(w.TextCopy(unit::kPictureWidth, property::kTag) == nullptr);  // empty tag
   w.Control(unit::kDiagonal).bounds.left = 400;
-  CHECK(w.ReadInteger(unit::kDiagonal, 0) == 400);
-  WriteUnitProperty(kMainWindow, unit::kDiagonal, 5, -1, 0, 0);
+  CHECK(w.ReadInteger(unit::kDiagonal, property::kLeft) == 400);
+  WriteUnitProperty(kMainWindow, unit::kDiagonal, property::kVisible, kWholeValue, 0, 0);
   CHECK_FALSE(w.Control(unit::kDiagonal).visible);
 }
 
@@ -126,9 +107,11 @@ TEST_CASE("each failing access ends the program with its report") {
     std::function<void()> access;
     const char* report;  // UTF-8
   } rows[] = {
-      {"read, no such window", [] { ReadUnitProperty(0x52010002, unit::kDiagonal, 8, -1); },
+      {"read, no such window",
+       [] { ReadUnitProperty(0x52010002, unit::kDiagonal, property::kEditBoxContent, kWholeValue); },
        "运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n\r\n1375797250, 369164421\r\n未找到所指定的窗口\r\n"},
-      {"write, no such window", [] { WriteUnitProperty(0x52010002, unit::kPictureWidth, 8, -1, 0, 0); },
+      {"write, no such window",
+       [] { WriteUnitProperty(0x52010002, unit::kPictureWidth, property::kLabelCaption, kWholeValue, 0, 0); },
        "运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n\r\n1375797250, 369164450\r\n未找到所指定的窗口\r\n"},
       {"event, no such window",
        [] { DispatchUnitEvent(0x52010002, unit::kDiagonal, edit_box_event::kContentChanged, 0, nullptr); },
@@ -140,8 +123,8 @@ TEST_CASE("each failing access ends the program with its report") {
   for (const Row& r : rows) {
     INFO(std::string(r.what));
     LoadedMainWindow w;
-    std::string report = ReportOf(w, r.access);
-    CHECK(Utf8FromGbk(report) == r.report);
+    std::string report = ErrorReportOf(w, r.access);
+    CHECK(report == r.report);
   }
 }
 
@@ -154,14 +137,16 @@ TEST_CASE("after the window is gone, kind properties fail to read and write; com
     INFO(std::string(r.what));
     LoadedMainWindow w;
     w.Control(unit::kDiagonal).bounds.left = 1;
-    w.platform.CloseWindow(*FindWindowEntry(kMainWindow)->window);
-    CHECK(w.ReadInteger(unit::kDiagonal, 0) == 414);
-    std::string report = ReportOf(w, [&] {
-      if (r.write) WriteUnitProperty(kMainWindow, unit::kDiagonal, 8, -1, 0, 0);
-      else ReadUnitProperty(kMainWindow, unit::kDiagonal, 8, -1);
+    w.platform.CloseWindow(MainWindowObject());
+    CHECK(w.ReadInteger(unit::kDiagonal, property::kLeft) == 414);
+    std::string report = ErrorReportOf(w, [&] {
+      if (r.write)
+        WriteUnitProperty(kMainWindow, unit::kDiagonal, property::kEditBoxContent, kWholeValue, 0, 0);
+      else
+        ReadUnitProperty(kMainWindow, unit::kDiagonal, property::kEditBoxContent, kWholeValue);
     });
-    CHECK(Utf8FromGbk(report) ==
-          std::string("运行时出错!\r\n\r\n错误信息：") + r.message + "\r\n\r\n1375797249, 369164421\r\n\"\"\r\n\"\"\r\n");
+    CHECK(report == std::string("运行时出错!\r\n\r\n错误信息：") + r.message +
+                        "\r\n\r\n1375797249, 369164421\r\n\"\"\r\n\"\"\r\n");
   }
 }
 
@@ -169,7 +154,8 @@ TEST_CASE("a text copy the heap cannot supply is reported with its size") {
   LoadedMainWindow w;
   w.Control(unit::kDiagonal).text = "12345";
   ValueHeapFailAfter(0);
-  std::string report = ReportOf(w, [] { ReadUnitProperty(kMainWindow, unit::kDiagonal, 8, -1); });
+  std::string report =
+      ErrorReportOf(w, [] { ReadUnitProperty(kMainWindow, unit::kDiagonal, property::kEditBoxContent, kWholeValue); });
   ValueHeapFailAfter(SIZE_MAX);
-  CHECK(Utf8FromGbk(report) == "运行时出错!\r\n\r\n错误信息：分配 6 字节内存失败!\r\n\r\n0, 0\r\n");
+  CHECK(report == "运行时出错!\r\n\r\n错误信息：分配 6 字节内存失败!\r\n\r\n0, 0\r\n");
 }

@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "form_runtime/window_object.h"
-#include "form_runtime/window_table.h"
 #include "form_units/tab_sequence.h"
 #include "tests/support/definition_edits.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
 
 namespace {
-WindowObject& Window() { return *FindWindowEntry(kMainWindow)->window; }
-size_t EntryOf(uint32_t id) { return Window().FindUnit(id)->Entry(); }
-std::string NameOf(size_t entry) { return Utf8FromGbk(Window().UnitAt(entry).Record().name); }
+size_t EntryOf(uint32_t id) { return MainWindowObject().FindUnit(id)->Entry(); }
+std::string NameOf(size_t entry) { return Utf8FromGbk(MainWindowObject().UnitAt(entry).Record().name); }
 
 std::vector<std::string> Names(const std::vector<size_t>& entries) {
   std::vector<std::string> names;
@@ -26,11 +24,11 @@ std::vector<std::string> Names(const std::vector<size_t>& entries) {
 
 TEST_CASE("MainWindow's sequence is the five input units in reverse table order") {
   LoadedMainWindow w;
-  CHECK(TabCandidates(Window()) == std::vector<size_t>{25, 16, 14, 7, 5});
-  CHECK(Names(TabCandidates(Window())) ==
+  CHECK(TabCandidates(MainWindowObject()) == std::vector<size_t>{25, 16, 14, 7, 5});
+  CHECK(Names(TabCandidates(MainWindowObject())) ==
         std::vector<std::string>{"对角线尺寸", "最小投射比", "最大投射比", "组合框1", "边框组合"});
-  REQUIRE(FirstTabCandidate(Window()).has_value());
-  CHECK(*FirstTabCandidate(Window()) == EntryOf(unit::kDiagonal));
+  REQUIRE(FirstTabCandidate(MainWindowObject()).has_value());
+  CHECK(*FirstTabCandidate(MainWindowObject()) == EntryOf(unit::kDiagonal));
 }
 
 TEST_CASE("Tab and Shift+Tab from each unit") {
@@ -58,8 +56,8 @@ TEST_CASE("Tab and Shift+Tab from each unit") {
   for (const Row& r : rows) {
     INFO(r.from);
     REQUIRE(NameOf(r.entry) == r.from);
-    std::optional<size_t> forward = NextInTabSequence(Window(), r.entry, true);
-    std::optional<size_t> backward = NextInTabSequence(Window(), r.entry, false);
+    std::optional<size_t> forward = NextInTabSequence(MainWindowObject(), r.entry, true);
+    std::optional<size_t> backward = NextInTabSequence(MainWindowObject(), r.entry, false);
     REQUIRE(forward.has_value());
     REQUIRE(backward.has_value());
     CHECK(NameOf(*forward) == r.forward);
@@ -69,30 +67,30 @@ TEST_CASE("Tab and Shift+Tab from each unit") {
 
 TEST_CASE("Tab on the window itself moves nothing") {
   LoadedMainWindow w;
-  CHECK_FALSE(NextInTabSequence(Window(), 0, true).has_value());
-  CHECK_FALSE(NextInTabSequence(Window(), 0, false).has_value());
+  CHECK_FALSE(NextInTabSequence(MainWindowObject(), 0, true).has_value());
+  CHECK_FALSE(NextInTabSequence(MainWindowObject(), 0, false).has_value());
 }
 
 TEST_CASE("hidden and disabled units drop out, and come back") {
   LoadedMainWindow w;
   w.Control(unit::kMinThrowRatio).visible = false;
   w.Control(unit::kAspectRatio).enabled = false;
-  CHECK(Names(TabCandidates(Window())) == std::vector<std::string>{"对角线尺寸", "最大投射比", "边框组合"});
+  CHECK(Names(TabCandidates(MainWindowObject())) == std::vector<std::string>{"对角线尺寸", "最大投射比", "边框组合"});
   // From a unit that dropped out, its place still counts.
-  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(unit::kMinThrowRatio), true)) == "最大投射比");
-  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(unit::kMinThrowRatio), false)) == "对角线尺寸");
+  CHECK(NameOf(*NextInTabSequence(MainWindowObject(), EntryOf(unit::kMinThrowRatio), true)) == "最大投射比");
+  CHECK(NameOf(*NextInTabSequence(MainWindowObject(), EntryOf(unit::kMinThrowRatio), false)) == "对角线尺寸");
   w.Control(unit::kMinThrowRatio).visible = true;
   w.Control(unit::kAspectRatio).enabled = true;
-  CHECK(TabCandidates(Window()).size() == 5);
+  CHECK(TabCandidates(MainWindowObject()).size() == 5);
 }
 
 TEST_CASE("a unit without its tab stop, or without a control, is no candidate") {
   LoadedMainWindow w(
       EditedMainWindowBlock([](WindowDefinition& d) { RecordOf(d, unit::kBorder).flags &= ~kUnitTabStop; }), nullptr);
-  CHECK(Names(TabCandidates(Window())) ==
+  CHECK(Names(TabCandidates(MainWindowObject())) ==
         std::vector<std::string>{"对角线尺寸", "最小投射比", "最大投射比", "组合框1"});
-  Window().UnitAt(EntryOf(unit::kDiagonal)).ControlDestroyed();
-  CHECK(Names(TabCandidates(Window())) == std::vector<std::string>{"最小投射比", "最大投射比", "组合框1"});
+  MainWindowObject().UnitAt(EntryOf(unit::kDiagonal)).ControlDestroyed();
+  CHECK(Names(TabCandidates(MainWindowObject())) == std::vector<std::string>{"最小投射比", "最大投射比", "组合框1"});
 }
 
 TEST_CASE("tab order comes first, the entry number second") {
@@ -102,8 +100,8 @@ TEST_CASE("tab order comes first, the entry number second") {
                        RecordOf(d, unit::kMaxThrowRatio).tab_order = 2;
                      }),
                      nullptr);
-  CHECK(Names(TabCandidates(Window())) ==
+  CHECK(Names(TabCandidates(MainWindowObject())) ==
         std::vector<std::string>{"边框组合", "最小投射比", "组合框1", "对角线尺寸", "最大投射比"});
-  CHECK(NameOf(*FirstTabCandidate(Window())) == "边框组合");
-  CHECK(NameOf(*NextInTabSequence(Window(), EntryOf(unit::kMaxThrowRatio), true)) == "边框组合");
+  CHECK(NameOf(*FirstTabCandidate(MainWindowObject())) == "边框组合");
+  CHECK(NameOf(*NextInTabSequence(MainWindowObject(), EntryOf(unit::kMaxThrowRatio), true)) == "边框组合");
 }

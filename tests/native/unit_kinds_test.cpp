@@ -9,7 +9,6 @@
 
 #include "calculator/main_window_ids.h"
 #include "form_runtime/window_object.h"
-#include "form_runtime/window_table.h"
 #include "form_units/combo_box.h"
 #include "form_units/hyper_linker.h"
 #include "form_units/pic_box.h"
@@ -21,11 +20,6 @@
 
 namespace {
 constexpr UnitId kLink = ExpectedUnitId("超级链接框1"), kShape = ExpectedUnitId("外形框1");
-
-template <class K>
-K& UnitAs(uint32_t id) {
-  return dynamic_cast<K&>(*FindWindowEntry(kMainWindow)->window->FindUnit(id));
-}
 
 std::string LinkBlock(int32_t kind, const std::string& caption, const std::string& email, const std::string& web) {
   return SettingsBlock(

@@ -21,7 +21,7 @@ class CalculatorWindow : public LoadedMainWindow {
   // -1 clears the selection the way typing into the field does.
   void ChooseRatio(int index);
   void SetBorderText(const std::string& gbk) { Control(unit::kBorder).text = gbk; }
-  std::string Caption(uint32_t label) { return ReadText(label, 8); }
+  std::string Caption(uint32_t label) { return ReadText(label, property::kLabelCaption); }
   // The reads and writes that the user's `action` makes, in their order.
   std::vector<PropertyAccess> AccessesDuring(const std::function<void()>& action);
 };

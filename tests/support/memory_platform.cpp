@@ -78,12 +78,22 @@ void MemoryPlatform::CloseWindow(WindowObject& window) {
   WindowDestroyed(window);
 }
 
-MemoryControl& ControlOf(uint32_t window_id, uint32_t unit_id) {
+WindowObject& LoadedWindowObject(uint32_t window_id) {
   WindowEntry* e = FindWindowEntry(window_id);
   if (!e || !e->window) throw std::logic_error("window not loaded");
-  Unit* u = e->window->FindUnit(unit_id);
-  if (!u || !u->GetControl()) throw std::logic_error("unit has no control");
-  return *static_cast<MemoryControl*>(u->GetControl());
+  return *e->window;
+}
+
+Unit& LoadedUnit(uint32_t window_id, uint32_t unit_id) {
+  Unit* u = LoadedWindowObject(window_id).FindUnit(unit_id);
+  if (!u) throw std::logic_error("no such unit");
+  return *u;
+}
+
+MemoryControl& ControlOf(uint32_t window_id, uint32_t unit_id) {
+  Control* c = LoadedUnit(window_id, unit_id).GetControl();
+  if (!c) throw std::logic_error("unit has no control");
+  return *static_cast<MemoryControl*>(c);
 }
 
 RuntimeSandbox::RuntimeSandbox() : heap_at_start_(ValueHeapLiveBlocks()) {

@@ -85,7 +85,11 @@ class RecordingHost final : public RuntimeHost {
   std::vector<std::string> reports;
 };
 
-// The memory control of a unit of the loaded window.
+// A loaded window's object, and one of its units; a window that is not
+// loaded or a unit it lacks throws.
+WindowObject& LoadedWindowObject(uint32_t window_id);
+Unit& LoadedUnit(uint32_t window_id, uint32_t unit_id);
+// The memory control of a unit of a loaded window.
 MemoryControl& ControlOf(uint32_t window_id, uint32_t unit_id);
 
 // Installs a memory platform and a recording host for one test and resets

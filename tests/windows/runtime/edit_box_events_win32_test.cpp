@@ -16,9 +16,9 @@
 namespace {
 std::vector<std::string> runs;
 Win32MainWindow* current = nullptr;
-void MinRoutine() { runs.push_back("min " + current->ReadText(unit::kMinThrowRatio, 8)); }
-void MaxRoutine() { runs.push_back("max " + current->ReadText(unit::kMaxThrowRatio, 8)); }
-void DiagonalRoutine() { runs.push_back("diagonal " + current->ReadText(unit::kDiagonal, 8)); }
+void MinRoutine() { runs.push_back("min " + current->ReadText(unit::kMinThrowRatio, property::kEditBoxContent)); }
+void MaxRoutine() { runs.push_back("max " + current->ReadText(unit::kMaxThrowRatio, property::kEditBoxContent)); }
+void DiagonalRoutine() { runs.push_back("diagonal " + current->ReadText(unit::kDiagonal, property::kEditBoxContent)); }
 const TestCodeMap kMap(MinRoutine, MaxRoutine, DiagonalRoutine);
 
 std::string Joined(const std::vector<std::string>& v) {
@@ -62,7 +62,7 @@ TEST_CASE("the runtime's own write of a box's text runs its routine exactly once
   runs.clear();
   Win32MainWindow w(kMap.Map());
   current = &w;
-  w.WriteText(unit::kMinThrowRatio, 8, "1.5");
+  w.WriteText(unit::kMinThrowRatio, property::kEditBoxContent, "1.5");
   CHECK(runs == std::vector<std::string>{"min 1.5"});
 }
 
@@ -84,7 +84,7 @@ TEST_CASE("typing 100 with 16：9 shows what the routines compute, the same as o
   for (auto [id, text] : expected) {
     INFO(std::to_string(id));
     CHECK_FALSE(text.empty());
-    CHECK(w.ReadText(id, 8) == text);
+    CHECK(w.ReadText(id, property::kLabelCaption) == text);
     wchar_t shown[64] = {};
     GetWindowTextW(w.Of(id), shown, 64);
     CHECK(GbkFromWide(shown) == text);

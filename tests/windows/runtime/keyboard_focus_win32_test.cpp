@@ -81,9 +81,9 @@ TEST_CASE("Tab runs through the five input units and round; Shift+Tab backwards"
   }
   CHECK(backward == std::vector<std::string>{"边框组合", "组合框1", "最大投射比", "最小投射比", "对角线尺寸"});
   // Nothing of the keys reached the controls' texts.
-  CHECK(w.ReadText(unit::kDiagonal, 8).empty());
-  CHECK(w.ReadText(unit::kMinThrowRatio, 8).empty());
-  CHECK(w.ReadText(unit::kBorder, 9) == "80mm");
+  CHECK(w.ReadText(unit::kDiagonal, property::kEditBoxContent).empty());
+  CHECK(w.ReadText(unit::kMinThrowRatio, property::kEditBoxContent).empty());
+  CHECK(w.ReadText(unit::kBorder, property::kComboBoxContent) == "80mm");
 }
 
 TEST_CASE("Tab from the field of a combo box counts as the combo box; Ctrl+Tab is not treated") {
@@ -107,14 +107,14 @@ TEST_CASE("Enter in an edit box changes nothing and moves no focus") {
   SendMessageW(diagonal, WM_CHAR, '1', 1);
   SendMessageW(diagonal, WM_CHAR, '2', 1);
   w.Pump();
-  std::string before = w.ReadText(unit::kPictureWidth, 8);  // 投影宽度, written by the routine
+  std::string before = w.ReadText(unit::kPictureWidth, property::kLabelCaption);  // 投影宽度, written by the routine
   REQUIRE_FALSE(before.empty());
-  w.WriteText(unit::kPictureWidth, 8, "x");  // so a routine run would show
+  w.WriteText(unit::kPictureWidth, property::kLabelCaption, "x");  // so a routine run would show
   PostKey(diagonal, VK_RETURN);
   PostMessageW(diagonal, WM_CHAR, '\r', 1);
   w.Pump();
-  CHECK(w.ReadText(unit::kDiagonal, 8) == "12");
-  CHECK(w.ReadText(unit::kPictureWidth, 8) == "x");
+  CHECK(w.ReadText(unit::kDiagonal, property::kEditBoxContent) == "12");
+  CHECK(w.ReadText(unit::kPictureWidth, property::kLabelCaption) == "x");
   CHECK(GetFocus() == diagonal);
   CHECK(w.Open());
 }

@@ -221,10 +221,10 @@ TEST_CASE("captions, list items and selections as stored; no routine ran while l
   for (int i = 0; i < 4; ++i) CHECK(ComboItem(border, i) == Wide(borders[i]));
   CHECK(SendMessageW(border, CB_GETCURSEL, 0, 0) == CB_ERR);
   // And as the routines read them.
-  CHECK(w.ReadInteger(unit::kAspectRatio, 19) == 0);
-  CHECK(w.ReadInteger(unit::kBorder, 19) == -1);
-  CHECK(w.ReadText(unit::kBorder, 9) == "80mm");
-  CHECK(w.ReadText(unit::kAspectRatio, 9) == Gbk("16：9"));
+  CHECK(w.ReadInteger(unit::kAspectRatio, property::kComboBoxCurrentSelection) == 0);
+  CHECK(w.ReadInteger(unit::kBorder, property::kComboBoxCurrentSelection) == -1);
+  CHECK(w.ReadText(unit::kBorder, property::kComboBoxContent) == "80mm");
+  CHECK(w.ReadText(unit::kAspectRatio, property::kComboBoxContent) == Gbk("16：9"));
 }
 
 TEST_CASE("the combo boxes open their lists within 160 pixels, rows one pixel taller than the system's") {

@@ -89,7 +89,7 @@ TEST_CASE("a result label: the one-pixel black frame around the button face; a c
   CHECK(p.Count(r, kBlack) == ring);
   CHECK(p.Count(Inset(r, 1), ButtonFace()) == Area(Inset(r, 1)));  // empty: only the background
 
-  w.WriteText(unit::kPictureWidth, 8, "2214");
+  w.WriteText(unit::kPictureWidth, property::kLabelCaption, "2214");
   p = CaptureClient(w.Top());
   CHECK(p.Count(r, kBlack) > ring);  // black text inside
   CHECK(p.Count(Row(r.left, r.right, r.top), kBlack) == r.right - r.left);  // the frame stays whole
@@ -104,7 +104,7 @@ TEST_CASE("the viewing distances are violet, without a frame") {
     RECT r = RectInClient(label, w.Top());
     Pixels p = CaptureClient(w.Top());
     CHECK(p.Count(r, kViolet) == 0);
-    w.WriteText(id, 8, "3.75");
+    w.WriteText(id, property::kLabelCaption, "3.75");
     p = CaptureClient(w.Top());
     CHECK(p.Count(r, kViolet) > 10);
     CHECK(p.Count(r, kBlack) == 0);
@@ -118,7 +118,7 @@ TEST_CASE("a caption wider than its label is cut at the label's edges, never wra
   Win32MainWindow w;
   HWND label = w.Of(unit::kNearDistance);  // 28 pixels wide, centred
   RECT r = RectInClient(label, w.Top());
-  w.WriteText(unit::kNearDistance, 8, "8888888888888888");
+  w.WriteText(unit::kNearDistance, property::kLabelCaption, "8888888888888888");
   Pixels p = CaptureClient(w.Top());
   CHECK(p.Count({r.left - 4, r.top, r.left, r.bottom}, kViolet) == 0);  // nothing left of it
   CHECK(p.Count({r.right, r.top, r.right + 4, r.bottom}, kViolet) == 0);

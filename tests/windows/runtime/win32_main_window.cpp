@@ -8,7 +8,6 @@
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/init_runtime.h"
 #include "form_runtime/process_state_reset.h"
-#include "form_runtime/property_access.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/start_window.h"
 #include "form_runtime/window_object.h"
@@ -119,23 +118,6 @@ void Win32MainWindow::Activate() {
   SetForegroundWindow(top);
   SetActiveWindow(top);
   Pump(50);
-}
-
-std::string Win32MainWindow::ReadText(uint32_t unit_id, int32_t index) {
-  uint64_t v = ReadUnitProperty(kMainWindow, unit_id, index, -1);
-  char* p = reinterpret_cast<char*>(static_cast<uintptr_t>(v));
-  std::string s = p ? std::string(p) : std::string();
-  FreeValue(p);
-  return s;
-}
-
-int32_t Win32MainWindow::ReadInteger(uint32_t unit_id, int32_t index) {
-  return int32_t(uint32_t(ReadUnitProperty(kMainWindow, unit_id, index, -1)));
-}
-
-void Win32MainWindow::WriteText(uint32_t unit_id, int32_t index, const std::string& gbk) {
-  uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(gbk.c_str()));
-  WriteUnitProperty(kMainWindow, unit_id, index, -1, uint32_t(a), uint32_t(a >> 32));
 }
 
 void PostKey(HWND hwnd, UINT virtual_key, bool shift, bool ctrl) {

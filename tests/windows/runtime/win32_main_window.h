@@ -11,9 +11,10 @@
 
 #include "calculator/main_window_ids.h"
 #include "runtime_interface/program_info.h"
+#include "tests/support/main_window_properties.h"
 #include "tests/support/memory_platform.h"
 
-class Win32MainWindow {
+class Win32MainWindow : public MainWindowProperties {
  public:
   // `code` maps the handler offsets; null: the program's own routines.
   explicit Win32MainWindow(const CodeMap* code = nullptr);
@@ -34,10 +35,6 @@ class Win32MainWindow {
   void Pump(DWORD ms = 0);
   // Makes the window the active one of this thread and the foreground.
   void Activate();
-
-  std::string ReadText(uint32_t unit_id, int32_t index);
-  int32_t ReadInteger(uint32_t unit_id, int32_t index);
-  void WriteText(uint32_t unit_id, int32_t index, const std::string& gbk);
 
   RecordingHost host;
 
