@@ -15,16 +15,14 @@
 #include "form_runtime/form_data.h"
 #include "form_runtime/unit_events.h"
 #include "tests/support/gbk.h"
+#include "tests/support/loaded_window.h"
 #include "tests/support/main_window_table.h"
-#include "window/main_window_form.h"
 
 namespace {
 
-std::vector<uint8_t> MainBlock() { return std::vector<uint8_t>(kFormDataBlock, kFormDataBlock + kFormDataBlockSize); }
-
 FormData ReadMain() {
   FormData d;
-  REQUIRE(ReadFormData(MainBlock(), d));
+  REQUIRE(ReadFormData(MainWindowBlock(), d));
   return d;
 }
 
@@ -120,14 +118,14 @@ TEST_CASE("exactly three records bind an event, each event 0 to its routine's of
 
 TEST_CASE("the block re-encodes to the same bytes") {
   FormData d = ReadMain();
-  CHECK(WriteFormData(d) == MainBlock());
+  CHECK(WriteFormData(d) == MainWindowBlock());
   FormData again;
   REQUIRE(ReadFormData(WriteFormData(d), again));
   CHECK(again == d);
 }
 
 TEST_CASE("every truncation of the block fails the read") {
-  std::vector<uint8_t> block = MainBlock();
+  std::vector<uint8_t> block = MainWindowBlock();
   FormData d;
   // Every cut in the first records and the last bytes, and a stride through
   // the rest (the icon and the diagram are long blocks).
@@ -139,7 +137,7 @@ TEST_CASE("every truncation of the block fails the read") {
 }
 
 TEST_CASE("malformed blocks fail the read") {
-  const std::vector<uint8_t> good = MainBlock();
+  const std::vector<uint8_t> good = MainWindowBlock();
   FormData d;
   REQUIRE(ReadFormData(good, d));
   // Offsets of the first fields (see the encoding in form_data.h).
@@ -176,9 +174,9 @@ TEST_CASE("inconsistent tables fail the read") {
       {"entry 0 is not the window", [](auto& w) { std::swap(w.units[0], w.units[1]); }},
       {"a second window record", [](auto& w) { w.units[5].kind = KindWord(UnitKind::Window); }},
       {"duplicate identifier", [](auto& w) { w.units[2].unit_id = w.units[1].unit_id; }},
-      {"parent not in the table", [](auto& w) { w.units[1].parent = 0x16019999u; }},
+      {"parent not in the table", [](auto& w) { w.units[1].parent = kAbsentUnitId; }},
       {"unit is its own parent", [](auto& w) { w.units[32].parent = w.units[32].unit_id; }},
-      {"child not in the table", [](auto& w) { w.units[32].children.push_back(0x16019999u); }},
+      {"child not in the table", [](auto& w) { w.units[32].children.push_back(kAbsentUnitId); }},
       {"NUL inside a name", [](auto& w) { w.units[3].name.insert(1, 1, '\0'); }},
       {"mouse pointer shorter than its value", [](auto& w) { w.units[3].mouse_pointer = "\1"; }},
       {"no units at all", [](auto& w) { w.units.clear(); }},

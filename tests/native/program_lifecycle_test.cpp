@@ -10,7 +10,6 @@
 #include "calculator/floating_point_environment.h"
 #include "calculator/main_window_ids.h"
 #include "form_runtime/exit_routines.h"
-#include "form_runtime/form_data.h"
 #include "form_runtime/init_runtime.h"
 #include "form_runtime/message_loop.h"
 #include "form_runtime/property_access.h"
@@ -23,9 +22,11 @@
 #include "form_runtime/window_table.h"
 #include "runtime_interface/constant_area.h"
 #include "runtime_interface/runtime_entries.h"
+#include "tests/support/definition_edits.h"
 #include "tests/support/error_report_of.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
+#include "tests/support/main_window_table.h"
 #include "tests/support/test_code_map.h"
 
 namespace {
@@ -86,10 +87,7 @@ TEST_CASE("an unreadable FormData ends the program before anything else runs") {
 
 TEST_CASE("a FormData without the start window ends the program unrun") {
   RuntimeSandbox s;
-  FormData data;
-  REQUIRE(ReadFormData(MainWindowBlock(), data));
-  data.windows[0].window_id = 0x52010002;
-  std::vector<uint8_t> block = WriteFormData(data);
+  std::vector<uint8_t> block = EditedMainWindowBlock([](WindowDefinition& d) { d.window_id = kAbsentWindowId; });
   ProgramInfo info = TestProgramInfo(block, nullptr);
   end_runs = 0;
   std::string report = ErrorReportOf(s, [&] {
@@ -105,11 +103,10 @@ TEST_CASE("a FormData without the start window ends the program unrun") {
 
 TEST_CASE("a kind settings block that does not parse fails the start window") {
   RuntimeSandbox s;
-  FormData data;
-  REQUIRE(ReadFormData(MainWindowBlock(), data));
-  std::string& settings = data.windows[0].units[5].settings;  // 边框组合
-  settings.resize(settings.size() - 3);
-  std::vector<uint8_t> block = WriteFormData(data);
+  std::vector<uint8_t> block = EditedMainWindowBlock([](WindowDefinition& d) {
+    std::string& settings = RecordOf(d, unit::kBorder).settings;
+    settings.resize(settings.size() - 3);
+  });
   ProgramInfo info = TestProgramInfo(block, nullptr);
   std::string report = ErrorReportOf(s, [&] { RunRuntimeApp(info, ProgramEntry); });
   CHECK(report == "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n\r\n1375797249, 0\r\n\"\"\r\n\"\"\r\n");

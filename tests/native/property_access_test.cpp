@@ -16,6 +16,7 @@
 #include "tests/support/error_report_of.h"
 #include "tests/support/gbk.h"
 #include "tests/support/loaded_window.h"
+#include "tests/support/main_window_table.h"
 
 TEST_CASE("an empty text reads as no text; any other text as a fresh copy of exactly its length") {
   LoadedMainWindow w;
@@ -108,16 +109,16 @@ TEST_CASE("each failing access ends the program with its report") {
     const char* report;  // UTF-8
   } rows[] = {
       {"read, no such window",
-       [] { ReadUnitProperty(0x52010002, unit::kDiagonal, property::kEditBoxContent, kWholeValue); },
+       [] { ReadUnitProperty(kAbsentWindowId, unit::kDiagonal, property::kEditBoxContent, kWholeValue); },
        "运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n\r\n1375797250, 369164421\r\n未找到所指定的窗口\r\n"},
       {"write, no such window",
-       [] { WriteUnitProperty(0x52010002, unit::kPictureWidth, property::kLabelCaption, kWholeValue, 0, 0); },
+       [] { WriteUnitProperty(kAbsentWindowId, unit::kPictureWidth, property::kLabelCaption, kWholeValue, 0, 0); },
        "运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n\r\n1375797250, 369164450\r\n未找到所指定的窗口\r\n"},
       {"event, no such window",
-       [] { DispatchUnitEvent(0x52010002, unit::kDiagonal, edit_box_event::kContentChanged, 0, nullptr); },
+       [] { DispatchUnitEvent(kAbsentWindowId, unit::kDiagonal, edit_box_event::kContentChanged, 0, nullptr); },
        "运行时出错!\r\n\r\n错误信息：未找到引发事件的窗口\r\n\r\n1375797250, 0\r\n未找到所指定的窗口\r\n"},
       {"event, no such unit",
-       [] { DispatchUnitEvent(kMainWindow, 0x16019999, edit_box_event::kContentChanged, 0, nullptr); },
+       [] { DispatchUnitEvent(kMainWindow, kAbsentUnitId, edit_box_event::kContentChanged, 0, nullptr); },
        "运行时出错!\r\n\r\n错误信息：未找到引发事件的窗口组件\r\n\r\n1375797249, 369203609\r\n\"\"\r\n未找到所指定的窗口组件\r\n"},
   };
   for (const Row& r : rows) {

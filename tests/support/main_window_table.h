@@ -70,6 +70,12 @@ inline constexpr UnitId kExpectedResultLabels[] = {
 // The identifier of the window's own entry in its unit table.
 inline constexpr UnitId kExpectedOwnEntryId = 0x06010000;
 
+// Valid identifiers that the definition gives nothing: a window beside
+// MainWindow, and a unit of none of the tables.
+inline constexpr WindowId kAbsentWindowId = 0x52010002;
+inline constexpr UnitId kAbsentUnitId = 0x16019999;
+static_assert(IsWindowIdentifier(kAbsentWindowId) && IsValidIdentifier(kAbsentUnitId));
+
 // The identifier the table gives the unit named `name` (UTF-8); as a
 // constant, a name not in the table does not compile.
 constexpr UnitId ExpectedUnitId(std::string_view name) {

@@ -96,17 +96,23 @@ MemoryControl& ControlOf(uint32_t window_id, uint32_t unit_id) {
   return *static_cast<MemoryControl*>(c);
 }
 
-RuntimeSandbox::RuntimeSandbox() : heap_at_start_(ValueHeapLiveBlocks()) {
+InstalledPlatform::InstalledPlatform(WindowPlatform& platform, RuntimeHost& host) {
   ResetRuntimeProcessState();
   previous_platform_ = SetWindowPlatform(&platform);
   previous_host_ = SetRuntimeHost(&host);
 }
 
-RuntimeSandbox::~RuntimeSandbox() {
+InstalledPlatform::~InstalledPlatform() {
   ResetRuntimeProcessState();
-  LibraryNotify(6, nullptr, 0);
+  LibraryNotify(kLibraryNotifyEnd, nullptr, 0);
   SetWindowPlatform(previous_platform_);
   SetRuntimeHost(previous_host_);
+}
+
+RuntimeSandbox::RuntimeSandbox() : heap_at_start_(ValueHeapLiveBlocks()) { installed_.emplace(platform, host); }
+
+RuntimeSandbox::~RuntimeSandbox() {
+  installed_.reset();
   // Every test ends with the value heap as it found it: a text a read, a
   // command or a routine left unreleased fails the run here.
   if (ValueHeapLiveBlocks() != heap_at_start_) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,23 @@ Unit& LoadedUnit(uint32_t window_id, uint32_t unit_id);
 // The memory control of a unit of a loaded window.
 MemoryControl& ControlOf(uint32_t window_id, uint32_t unit_id);
 
-// Installs a memory platform and a recording host for one test and resets
-// every piece of the runtime's process state before and after.
+// Installs a platform and a host for one test with every piece of the
+// runtime's process state reset; on leaving resets it again, tells the
+// support library that the runtime has ended, and puts back what it found.
+class InstalledPlatform {
+ public:
+  InstalledPlatform(WindowPlatform& platform, RuntimeHost& host);
+  ~InstalledPlatform();
+  InstalledPlatform(const InstalledPlatform&) = delete;
+  InstalledPlatform& operator=(const InstalledPlatform&) = delete;
+
+ private:
+  WindowPlatform* previous_platform_;
+  RuntimeHost* previous_host_;
+};
+
+// A memory platform and a recording host installed for one test, which must
+// leave the value heap as it found it.
 class RuntimeSandbox {
  public:
   RuntimeSandbox();
@@ -103,8 +119,7 @@ class RuntimeSandbox {
 
  private:
   size_t heap_at_start_;
-  WindowPlatform* previous_platform_;
-  RuntimeHost* previous_host_;
+  std::optional<InstalledPlatform> installed_;
 };
 
 // A ProgramInfo like the program's, over another FormData block and code map.

@@ -7,13 +7,11 @@
 
 #include "form_runtime/event_delivery.h"
 #include "form_runtime/init_runtime.h"
-#include "form_runtime/process_state_reset.h"
 #include "form_runtime/runtime_state.h"
 #include "form_runtime/start_window.h"
 #include "form_runtime/window_object.h"
 #include "form_runtime/window_table.h"
 #include "form_units/keyboard_handling_win32.h"
-#include "form_units/support_library.h"
 #include "form_units/unit_control_win32.h"
 #include "form_units/window_platform_win32.h"
 #include "tests/support/loaded_window.h"
@@ -53,11 +51,9 @@ const CodeMap kRecordingMap = {kRecorderEntries.data(), uint32_t(kRecorderEntrie
 Win32MainWindow::Win32MainWindow(const CodeMap* code) : Win32MainWindow(MainWindowBlock(), code) {}
 
 Win32MainWindow::Win32MainWindow(std::vector<uint8_t> block, const CodeMap* code)
-    : block_(std::move(block)), info_(TestProgramInfo(block_, code ? code : kProgramInfo.code_start)) {
-  ResetRuntimeProcessState();
+    : block_(std::move(block)), info_(TestProgramInfo(block_, code ? code : kProgramInfo.code_start)),
+      installed_(Win32Platform(), host) {
   raised.clear();
-  previous_platform_ = SetWindowPlatform(&Win32Platform());
-  previous_host_ = SetRuntimeHost(&host);
   SetCurrentProgramInfo(&info_);
   InitRuntime();
   LoadStartWindow(kMainWindow);
@@ -70,10 +66,6 @@ Win32MainWindow::~Win32MainWindow() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
   }
-  ResetRuntimeProcessState();
-  LibraryNotify(6, nullptr, 0);
-  SetWindowPlatform(previous_platform_);
-  SetRuntimeHost(previous_host_);
 }
 
 bool Win32MainWindow::Open() const { return LiveWindow() != nullptr; }

@@ -41,8 +41,7 @@ class Win32MainWindow : public MainWindowProperties {
  private:
   std::vector<uint8_t> block_;
   ProgramInfo info_;
-  WindowPlatform* previous_platform_;
-  RuntimeHost* previous_host_;
+  InstalledPlatform installed_;
 };
 
 // Posts a key press (down and up) to `hwnd` with these modifiers held in the
