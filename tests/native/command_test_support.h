@@ -54,3 +54,7 @@ inline TypedValue TypedBits(ValueType type, uint64_t bits) {
   v.type = TypeCode(type);
   return v;
 }
+// The same by its two words, low first.
+inline TypedValue Typed(ValueType type, uint32_t low, uint32_t high = 0) {
+  return TypedBits(type, JoinWords(low, high));
+}

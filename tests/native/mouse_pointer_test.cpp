@@ -1,18 +1,10 @@
 // The mouse pointer a record stores, as the system pointer it selects.
 #include <doctest/doctest.h>
 
-#include <cstring>
 #include <string>
 
 #include "form_units/mouse_pointer.h"
-
-namespace {
-std::string Stored(int32_t v) {
-  std::string s(4, '\0');
-  std::memcpy(s.data(), &v, 4);
-  return s;
-}
-}  // namespace
+#include "tests/support/definition_edits.h"
 
 TEST_CASE("list places and system identifiers select standard pointers; anything else the kind's own") {
   struct Row {
@@ -27,12 +19,12 @@ TEST_CASE("list places and system identifiers select standard pointers; anything
   };
   for (const Row& r : rows) {
     INFO("stored " << r.stored);
-    CHECK(StoredPointerId(Stored(r.stored)) == r.id);
+    CHECK(StoredPointerId(StoredPointer(r.stored)) == r.id);
   }
   // The result labels' record: the I-beam.
   CHECK(StoredPointerId(std::string("\x01\x7f\x00\x00", 4)) == 32513);
   CHECK(StoredPointerId("") == 0);
   CHECK(StoredPointerId(std::string("\x03\x00", 2)) == 0);
   // -1 followed by cursor data still gives the kind's own.
-  CHECK(StoredPointerId(Stored(-1) + "cursor data") == 0);
+  CHECK(StoredPointerId(StoredPointer(-1) + "cursor data") == 0);
 }

@@ -110,42 +110,35 @@ TEST_CASE("ToNumber of the other argument types") {
     TypedValue argument;
     uint64_t expected_bits;
   };
-  auto typed = [](ValueType type, uint32_t low, uint32_t high = 0) {
-    TypedValue v;
-    v.low = low;
-    v.high = high;
-    v.type = TypeCode(type);
-    return v;
-  };
   const Row rows[] = {
-      {"Logical true", typed(ValueType::Logical, 1), Bits(1.0)},
-      {"Logical false", typed(ValueType::Logical, 0), Bits(0.0)},
-      {"Logical 7 reads as the integer it holds", typed(ValueType::Logical, 7), Bits(7.0)},
+      {"Logical true", Typed(ValueType::Logical, 1), Bits(1.0)},
+      {"Logical false", Typed(ValueType::Logical, 0), Bits(0.0)},
+      {"Logical 7 reads as the integer it holds", Typed(ValueType::Logical, 7), Bits(7.0)},
       {"Double 12.5", DoubleArg(12.5), Bits(12.5)},
       {"Double negative zero", DoubleArg(-0.0), kNegativeZero},
       {"Double -infinity", DoubleArg(-kInf), Bits(-kInf)},
       {"Double indefinite", TypedBits(ValueType::Double, 0xFFF8000000000000ull), 0xFFF8000000000000ull},
       {"Double signalling NaN stays signalling", TypedBits(ValueType::Double, 0x7FF0000000000001ull),
        0x7FF0000000000001ull},
-      {"Float 0.1f widened exactly", typed(ValueType::Float, 0x3DCCCCCDu), Bits(double(0.1f))},
-      {"Float -infinity", typed(ValueType::Float, 0xFF800000u), Bits(-kInf)},
-      {"Float signalling NaN keeps its payload", typed(ValueType::Float, 0x7F800001u), 0x7FF0000020000000ull},
+      {"Float 0.1f widened exactly", Typed(ValueType::Float, 0x3DCCCCCDu), Bits(double(0.1f))},
+      {"Float -infinity", Typed(ValueType::Float, 0xFF800000u), Bits(-kInf)},
+      {"Float signalling NaN keeps its payload", Typed(ValueType::Float, 0x7F800001u), 0x7FF0000020000000ull},
       {"Integer -5", IntegerArg(-5), Bits(-5.0)},
       {"Integer minimum", IntegerArg(INT32_MIN), Bits(-2147483648.0)},
-      {"Short 0xFFFF", typed(ValueType::Short, 0xFFFF), Bits(-1.0)},
-      {"Short ignores the upper half", typed(ValueType::Short, 0x12340005), Bits(5.0)},
-      {"Byte 0xFF", typed(ValueType::Byte, 0xFF), Bits(255.0)},
-      {"Byte ignores the upper bytes", typed(ValueType::Byte, 0xFFFFFF01), Bits(1.0)},
-      {"Int64 -1", typed(ValueType::Int64, 0xFFFFFFFFu, 0xFFFFFFFFu), Bits(-1.0)},
+      {"Short 0xFFFF", Typed(ValueType::Short, 0xFFFF), Bits(-1.0)},
+      {"Short ignores the upper half", Typed(ValueType::Short, 0x12340005), Bits(5.0)},
+      {"Byte 0xFF", Typed(ValueType::Byte, 0xFF), Bits(255.0)},
+      {"Byte ignores the upper bytes", Typed(ValueType::Byte, 0xFFFFFF01), Bits(1.0)},
+      {"Int64 -1", Typed(ValueType::Int64, 0xFFFFFFFFu, 0xFFFFFFFFu), Bits(-1.0)},
       // 2^53 + 1 lies halfway between two doubles: ties to even.
-      {"Int64 2^53 + 1", typed(ValueType::Int64, 1, 0x00200000), Bits(9007199254740992.0)},
-      {"Int64 2^53 + 3", typed(ValueType::Int64, 3, 0x00200000), Bits(9007199254740996.0)},
-      {"RoutinePointer is unsigned", typed(ValueType::RoutinePointer, 0xFFFFFFFFu), Bits(4294967295.0)},
+      {"Int64 2^53 + 1", Typed(ValueType::Int64, 1, 0x00200000), Bits(9007199254740992.0)},
+      {"Int64 2^53 + 3", Typed(ValueType::Int64, 3, 0x00200000), Bits(9007199254740996.0)},
+      {"RoutinePointer is unsigned", Typed(ValueType::RoutinePointer, 0xFFFFFFFFu), Bits(4294967295.0)},
       {"None", NoneArg(), kPositiveZero},
       {"DateTime", TypedBits(ValueType::DateTime, Bits(1.5)), kPositiveZero},
-      {"ByteSet", typed(ValueType::ByteSet, 0x1000), kPositiveZero},
+      {"ByteSet", Typed(ValueType::ByteSet, 0x1000), kPositiveZero},
       {"an array of doubles", TypedBits(ValueType(0x80000601u | 0x20000000u), Bits(3.0)), kPositiveZero},
-      {"an unknown code", typed(ValueType(0x80000701u), 9), kPositiveZero},
+      {"an unknown code", Typed(ValueType(0x80000701u), 9), kPositiveZero},
   };
   for (const Row& row : rows) {
     CAPTURE(row.name);

@@ -12,13 +12,6 @@
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TypedValue Typed(ValueType type, uint32_t low, uint32_t high = 0) {
-  TypedValue v;
-  v.low = low;
-  v.high = high;
-  v.type = TypeCode(type);
-  return v;
-}
 TypedValue FloatArg(float f) {
   uint32_t bits;
   std::memcpy(&bits, &f, sizeof bits);

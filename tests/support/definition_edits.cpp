@@ -1,5 +1,6 @@
 #include "tests/support/definition_edits.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "tests/support/loaded_window.h"
@@ -19,6 +20,12 @@ SettingsWriter& SettingsWriter::Texts(const std::vector<std::string>& gbk) {
   U32(uint32_t(gbk.size()));
   for (const std::string& t : gbk) Text(t);
   return *this;
+}
+
+std::string StoredPointer(int32_t value) {
+  std::string bytes(sizeof value, '\0');
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
 }
 
 std::vector<uint8_t> EditedMainWindowBlock(const std::function<void(WindowDefinition&)>& edit) {

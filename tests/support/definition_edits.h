@@ -47,6 +47,9 @@ Settings SettingsOf(const UnitRecord& record) {
   return settings;
 }
 
+// A record's stored mouse pointer of the value `value`.
+std::string StoredPointer(int32_t value);
+
 // MainWindow's block after `edit` has changed its definition.
 std::vector<uint8_t> EditedMainWindowBlock(const std::function<void(WindowDefinition&)>& edit);
 

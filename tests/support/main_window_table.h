@@ -76,10 +76,20 @@ inline constexpr WindowId kAbsentWindowId = 0x52010002;
 inline constexpr UnitId kAbsentUnitId = 0x16019999;
 static_assert(IsWindowIdentifier(kAbsentWindowId) && IsValidIdentifier(kAbsentUnitId));
 
-// The identifier the table gives the unit named `name` (UTF-8); as a
+// The unit the table names `name` (UTF-8), and its identifier; as a
 // constant, a name not in the table does not compile.
-constexpr UnitId ExpectedUnitId(std::string_view name) {
+constexpr const ExpectedUnit& ExpectedUnitNamed(std::string_view name) {
   for (const ExpectedUnit& e : kExpectedUnits)
-    if (name == e.name) return e.id;
+    if (name == e.name) return e;
   throw std::logic_error("no unit of that name");
+}
+constexpr UnitId ExpectedUnitId(std::string_view name) { return ExpectedUnitNamed(name).id; }
+
+// The system class whose control a kind's unit is, or null for the kinds
+// that draw themselves (their classes are the runtime's own).
+constexpr const wchar_t* StandardClassOf(std::string_view kind) {
+  if (kind == "EditBox") return L"Edit";
+  if (kind == "ComboBox") return L"ComboBox";
+  if (kind == "GroupBox") return L"Button";
+  return nullptr;
 }

@@ -13,13 +13,6 @@ std::string RectText(const RECT& r) {
 
 }  // namespace
 
-const wchar_t* StandardClassOf(const char* kind) {
-  if (!strcmp(kind, "EditBox")) return L"Edit";
-  if (!strcmp(kind, "ComboBox")) return L"ComboBox";
-  if (!strcmp(kind, "GroupBox")) return L"Button";
-  return nullptr;
-}
-
 bool HasClass(HWND window, const wchar_t* class_name) {
   if (driver::ClassOf(window) == class_name) return true;
   // A control made from a standard class under a name of the runtime's own

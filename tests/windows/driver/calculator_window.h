@@ -25,9 +25,6 @@ struct FoundUnit {
 // the class "Edit", group boxes "Button".
 std::vector<FoundUnit> FindUnits(HWND top);
 
-// The standard class a kind of unit must have, or null for the kinds that
-// draw themselves (their class names are the runtime's own).
-const wchar_t* StandardClassOf(const char* kind);
 bool HasClass(HWND window, const wchar_t* class_name);
 
 class Calculator {

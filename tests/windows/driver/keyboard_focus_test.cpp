@@ -119,17 +119,6 @@ TEST_CASE("Esc closes the window and ends the program with exit code 0") {
 
 namespace {
 
-// A plain window of the test's own, to take the activation away.
-HWND MakeOtherWindow() {
-  WNDCLASSW other{};
-  other.lpfnWndProc = DefWindowProcW;
-  other.hInstance = GetModuleHandleW(nullptr);
-  other.lpszClassName = L"KeyboardFocusTestOther";
-  RegisterClassW(&other);
-  return CreateWindowExW(0, other.lpszClassName, L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                         200, nullptr, nullptr, other.hInstance, nullptr);
-}
-
 void PumpOwnMessages() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
@@ -144,7 +133,7 @@ TEST_CASE("the focus returns to 最大投射比 after another window was active"
   PressInFocus(calculator, VK_TAB);
   REQUIRE(calculator.FocusedUnit() == "最大投射比");
 
-  HWND other = MakeOtherWindow();
+  HWND other = driver::OpenOtherWindow();
   REQUIRE(other);
   SetForegroundWindow(other);
   PumpOwnMessages();

@@ -117,6 +117,16 @@ std::vector<HWND> Descendants(HWND parent) {
   return out;
 }
 
+HWND OpenOtherWindow() {
+  WNDCLASSW other{};
+  other.lpfnWndProc = DefWindowProcW;
+  other.hInstance = GetModuleHandleW(nullptr);
+  other.lpszClassName = L"DriverOtherWindow";
+  RegisterClassW(&other);  // fails harmlessly once the class exists
+  return CreateWindowExW(0, other.lpszClassName, L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                         nullptr, nullptr, other.hInstance, nullptr);
+}
+
 bool PutOnClipboard(const std::wstring& text) {
   // Another process may hold the clipboard open for a moment.
   DWORD start = GetTickCount();

@@ -48,6 +48,10 @@ std::vector<HWND> Descendants(HWND parent);
 // The clipboard as Unicode text, owned by this process until replaced.
 bool PutOnClipboard(const std::wstring& text);
 
+// A plain top-level window of this process, shown, that takes the activation
+// away as another program's would; the caller destroys it.
+HWND OpenOtherWindow();
+
 // A captured area of the screen, 0x00RRGGBB per pixel.
 struct Image {
   int left = 0, top = 0;  // where it was taken, in screen coordinates

@@ -17,14 +17,6 @@ constexpr uint32_t kBlack = 0x000000, kViolet = 0x9000FF;
 
 uint32_t Face() { return driver::Rgb(GetSysColor(COLOR_BTNFACE)); }
 
-const ExpectedUnit& UnitNamed(const char* name) {
-  for (const ExpectedUnit& unit : kExpectedUnits) {
-    if (std::string(unit.name) == name) return unit;
-  }
-  FAIL("no unit " << name);
-  throw 0;
-}
-
 // Whether `rgb` lies on the way from `from` to `to`, as the edge pixels of
 // smoothed text do: each channel between the two, all at one mixing ratio
 // give or take rounding.
@@ -137,7 +129,7 @@ TEST_CASE("a result label has a one-pixel black frame around its button-face ins
                       {"外框总高", true},  {"最小距离", true}, {"最大距离", false}};
   for (const Row& row : rows) {
     CAPTURE(std::string(row.label));
-    const ExpectedUnit& unit = UnitNamed(row.label);
+    const ExpectedUnit& unit = ExpectedUnitNamed(row.label);
     const int left = unit.window_left, top = unit.window_top;
     const int right = left + unit.width - 1, bottom = top + unit.height - 1;
     // The frame: the outermost ring of the label's own rectangle, black
@@ -172,10 +164,11 @@ TEST_CASE("the viewing distances are drawn in violet RGB(144, 0, 255)") {
   Drawn drawn;
   for (const char* label : {"观影距离小", "观影距离大"}) {
     CAPTURE(std::string(label));
-    const ExpectedUnit& unit = UnitNamed(label);
+    const ExpectedUnit& unit = ExpectedUnitNamed(label);
     // 混响6 lies on top of the first five columns of 观影距离大.
     int left = unit.window_left;
-    if (std::string(label) == "观影距离大") left = UnitNamed("混响6").window_left + UnitNamed("混响6").width;
+    if (std::string(label) == "观影距离大")
+      left = ExpectedUnitNamed("混响6").window_left + ExpectedUnitNamed("混响6").width;
     Area text = Survey(drawn.Image(), left, unit.window_top, unit.window_left + unit.width,
                        unit.window_top + unit.height, kViolet);
     CAPTURE(driver::ColourText(text.first_other));
@@ -188,7 +181,7 @@ TEST_CASE("the viewing distances are drawn in violet RGB(144, 0, 255)") {
 TEST_CASE("the diagram over the picture box's background, and the box's uncovered strips") {
   Drawn drawn;
   const driver::Image& image = drawn.Image();
-  const ExpectedUnit& box = UnitNamed("图片框1");
+  const ExpectedUnit& box = ExpectedUnitNamed("图片框1");
   const Picture diagram = ReadPng(CALC_FRAME_DIAGRAM_FILE);
   REQUIRE(diagram.width == 350);
   REQUIRE(diagram.height == 296);

@@ -110,7 +110,7 @@ void Hover(Win32MainWindow& w, int x, int y) {
 }
 
 int CountIn(HWND top, HWND unit, COLORREF colour) {
-  return CaptureClient(top).Count(RectInClient(unit, top), colour);
+  return CaptureClient(top).Count(driver::RectIn(unit, top), colour);
 }
 
 // The colour the link's text shows now: the only one of the three present.

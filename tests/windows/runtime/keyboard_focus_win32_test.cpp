@@ -21,14 +21,9 @@ using namespace window_event;
 constexpr UnitId kOwn = kExpectedOwnEntryId;
 
 const char* NameOf(uint32_t id) {
-  switch (id) {
-    case unit::kDiagonal: return "对角线尺寸";
-    case unit::kMinThrowRatio: return "最小投射比";
-    case unit::kMaxThrowRatio: return "最大投射比";
-    case unit::kAspectRatio: return "组合框1";
-    case unit::kBorder: return "边框组合";
-    case 0: return "(the window or none)";
-  }
+  if (id == 0) return "(the window or none)";
+  for (const ExpectedUnit& e : kExpectedUnits)
+    if (e.id == id) return e.name;
   return "(another unit)";
 }
 
@@ -36,23 +31,6 @@ const char* NameOf(uint32_t id) {
 void Press(Win32MainWindow& w, UINT key, bool shift = false) {
   PostKey(GetFocus(), key, shift);
   w.Pump();
-}
-
-DWORD Selection(HWND edit) {
-  DWORD start = 0, end = 0;
-  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  return MAKELONG(start, end);
-}
-
-// A window of another program's kind, to take the activation away.
-HWND OtherWindow() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"FocusThief";
-  RegisterClassW(&wc);
-  return CreateWindowExW(0, L"FocusThief", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
-                         wc.hInstance, nullptr);
 }
 }  // namespace
 
@@ -62,7 +40,7 @@ TEST_CASE("the window opens with the focus in 对角线尺寸, its caret at the 
   CHECK(GetActiveWindow() == w.Top());
   CHECK(std::string(NameOf(w.FocusedUnit())) == "对角线尺寸");
   CHECK(GetFocus() == w.Of(unit::kDiagonal));
-  CHECK(Selection(w.Of(unit::kDiagonal)) == MAKELONG(0, 0));
+  CHECK(EditSelection(w.Of(unit::kDiagonal)) == MAKELONG(0, 0));
 }
 
 TEST_CASE("Tab runs through the five input units and round; Shift+Tab backwards") {
@@ -195,7 +173,7 @@ TEST_CASE("activation: the window's focus events, the unit's, then FirstActivati
   SetFocus(w.Of(unit::kMaxThrowRatio));
   w.Pump();
   RaisedEvents().clear();
-  HWND other = OtherWindow();  // shown, so it takes the activation at once
+  HWND other = driver::OpenOtherWindow();  // shown, so it takes the activation at once
   SetForegroundWindow(other);
   SetActiveWindow(other);
   w.Pump(50);
@@ -222,7 +200,7 @@ TEST_CASE("switching to another window and back returns the focus to the unit th
     w.Activate();
     SetFocus(w.Of(unit));
     w.Pump();
-    HWND other = OtherWindow();
+    HWND other = driver::OpenOtherWindow();
     SetForegroundWindow(other);
     SetActiveWindow(other);
     w.Pump(50);

@@ -19,42 +19,9 @@
 
 namespace {
 
-std::wstring Wide(const char* utf8) {
-  int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  std::wstring w(size_t(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, w.data(), n);
-  w.resize(size_t(n - 1));
-  return w;
-}
-
-std::wstring TextOf(HWND h) {
-  wchar_t buffer[512] = {};
-  SendMessageW(h, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
-  return buffer;
-}
-
-std::wstring ClassOf(HWND h) {
-  wchar_t name[128] = {};
-  GetClassNameW(h, name, 128);
-  return name;
-}
-
-std::wstring ComboItem(HWND combo, int i) {
-  wchar_t item[128] = {};
-  SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item));
-  return item;
-}
-
-const ExpectedUnit* ExpectedByName(const char* name) {
-  for (const ExpectedUnit& e : kExpectedUnits)
-    if (std::string(e.name) == name) return &e;
-  return nullptr;
-}
-
+// The standard classes, and the runtime's own for the kinds that draw themselves.
 const wchar_t* ClassOfKind(const std::string& kind) {
-  if (kind == "EditBox") return L"Edit";
-  if (kind == "ComboBox") return L"ComboBox";
-  if (kind == "GroupBox") return L"Button";
+  if (const wchar_t* standard = StandardClassOf(kind)) return standard;
   if (kind == "Label") return L"FormLabel";
   if (kind == "PicBox") return L"FormPicBox";
   if (kind == "ShapeBox") return L"FormShapeBox";
@@ -70,8 +37,8 @@ TEST_CASE("the window: fixed frame with caption, minimise and close boxes, centr
   Win32MainWindow w;
   HWND top = w.Top();
   REQUIRE(top != nullptr);
-  CHECK(ClassOf(top) == L"FormWindow");
-  CHECK(TextOf(top) == L"Tavelin  V1.0");
+  CHECK(driver::ClassOf(top) == L"FormWindow");
+  CHECK(driver::TextOf(top) == "Tavelin  V1.0");
   LONG_PTR style = GetWindowLongPtrW(top, GWL_STYLE);
   CHECK((style & WS_CAPTION) == WS_CAPTION);
   CHECK((style & WS_SYSMENU) != 0);
@@ -127,14 +94,14 @@ TEST_CASE("every unit sits at its place in the client area, in its container, wi
     INFO(e.name);
     HWND h = w.Of(e.id);
     REQUIRE(h != nullptr);
-    CHECK(ClassOf(h) == ClassOfKind(e.kind));
-    RECT r = RectInClient(h, top);
+    CHECK(driver::ClassOf(h) == ClassOfKind(e.kind));
+    RECT r = driver::RectIn(h, top);
     CHECK(r.left == e.window_left);
     CHECK(r.top == e.window_top);
     CHECK(r.right - r.left == e.width);
     // A drop-down combo box's window is its field, as tall as the system makes it.
     if (std::string(e.kind) != "ComboBox") CHECK(r.bottom - r.top == e.height);
-    HWND parent = std::string(e.parent).empty() ? top : w.Of(ExpectedByName(e.parent)->id);
+    HWND parent = std::string(e.parent).empty() ? top : w.Of(ExpectedUnitId(e.parent));
     CHECK(GetParent(h) == parent);
     LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
     CHECK((style & WS_VISIBLE) != 0);
@@ -205,20 +172,15 @@ TEST_CASE("captions, list items and selections as stored; no routine ran while l
   };
   for (const Row& r : rows) {
     INFO(r.name);
-    CHECK(TextOf(w.Of(ExpectedByName(r.name)->id)) == Wide(r.caption));
+    CHECK(driver::TextOf(w.Of(ExpectedUnitId(r.name))) == r.caption);
   }
-  CHECK(TextOf(w.Of(ExpectedUnitId("标签1"))).rfind(Wide("Morvane，微信公众号："), 0) == 0);
-  CHECK(TextOf(w.Of(ExpectedUnitId("超级链接框1"))).rfind(Wide("技术支持："), 0) == 0);
+  CHECK(driver::TextOf(w.Of(ExpectedUnitId("标签1"))).rfind("Morvane，微信公众号：", 0) == 0);
+  CHECK(driver::TextOf(w.Of(ExpectedUnitId("超级链接框1"))).rfind("技术支持：", 0) == 0);
 
   HWND ratio = w.Of(unit::kAspectRatio), border = w.Of(unit::kBorder);
-  CHECK(SendMessageW(ratio, CB_GETCOUNT, 0, 0) == 3);
-  CHECK(ComboItem(ratio, 0) == Wide("16：9"));
-  CHECK(ComboItem(ratio, 1) == Wide("2.35：1"));
-  CHECK(ComboItem(ratio, 2) == Wide("4：3"));
+  CHECK(driver::ComboItems(ratio) == std::vector<std::string>{"16：9", "2.35：1", "4：3"});
   CHECK(SendMessageW(ratio, CB_GETCURSEL, 0, 0) == 0);
-  CHECK(SendMessageW(border, CB_GETCOUNT, 0, 0) == 4);
-  const char* borders[] = {"80mm", "70mm", "15mm", "10mm"};
-  for (int i = 0; i < 4; ++i) CHECK(ComboItem(border, i) == Wide(borders[i]));
+  CHECK(driver::ComboItems(border) == std::vector<std::string>{"80mm", "70mm", "15mm", "10mm"});
   CHECK(SendMessageW(border, CB_GETCURSEL, 0, 0) == CB_ERR);
   // And as the routines read them.
   CHECK(w.ReadInteger(unit::kAspectRatio, property::kComboBoxCurrentSelection) == 0);

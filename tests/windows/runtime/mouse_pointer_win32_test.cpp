@@ -31,14 +31,6 @@ const char* NameOf(HCURSOR c) {
   return c ? "another" : "none";
 }
 
-std::string StoredPointer(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
-
-HWND Field(HWND combo) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  GetComboBoxInfo(combo, &info);
-  return info.hwndItem;
-}
 }  // namespace
 
 TEST_CASE("MainWindow: the I-beam over the eight result labels, the kinds' own pointers elsewhere") {
@@ -56,7 +48,7 @@ TEST_CASE("MainWindow: the I-beam over the eight result labels, the kinds' own p
   }
   CHECK(std::string(NameOf(PointerOver(w.Top()))) == "arrow");
   // The field of a combo box has the text pointer, its button the arrow.
-  CHECK(std::string(NameOf(PointerOver(Field(w.Of(unit::kAspectRatio))))) == "I-beam");
+  CHECK(std::string(NameOf(PointerOver(driver::ComboField(w.Of(unit::kAspectRatio))))) == "I-beam");
 }
 
 TEST_CASE("a stored pointer holds over the unit's frame and over the windows inside it") {
@@ -67,7 +59,7 @@ TEST_CASE("a stored pointer holds over the unit's frame and over the windows ins
                     }),
                     nullptr);
   CHECK(std::string(NameOf(PointerOver(w.Of(unit::kAspectRatio)))) == "cross");
-  CHECK(std::string(NameOf(PointerOver(Field(w.Of(unit::kAspectRatio))))) == "cross");
+  CHECK(std::string(NameOf(PointerOver(driver::ComboField(w.Of(unit::kAspectRatio))))) == "cross");
   CHECK(std::string(NameOf(PointerOver(w.Of(kProportion)))) == "up arrow");
   CHECK(std::string(NameOf(PointerOver(w.Of(kProportion), HTBORDER))) == "up arrow");
   CHECK(std::string(NameOf(PointerOver(w.Of(kDiagonalCaption)))) == "arrow");

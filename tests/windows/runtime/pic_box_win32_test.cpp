@@ -51,7 +51,7 @@ Shown ShowPicture(int32_t mode, const std::string& picture) {
                       RecordOf(d, kPicture).settings = SettingsBlock(PicBoxSettings{.display_mode = mode, .picture = picture});
                     }),
                     nullptr);
-  return {CaptureClient(w.Top()), RectInClient(w.Of(kPicture), w.Top())};
+  return {CaptureClient(w.Top()), driver::RectIn(w.Of(kPicture), w.Top())};
 }
 
 std::string Text(COLORREF c) { return ColourText(c); }

@@ -70,18 +70,12 @@ void Click(int screen_x, int screen_y) {
   in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
   SendInput(3, in, sizeof(INPUT));
 }
-
-DWORD Selection(HWND edit) {
-  DWORD start = 0, end = 0;
-  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  return MAKELONG(start, end);
-}
 }  // namespace
 
 TEST_CASE("a result label: the one-pixel black frame around the button face; a caption drawn inside it") {
   Win32MainWindow w;
   HWND label = w.Of(unit::kPictureWidth);
-  RECT r = RectInClient(label, w.Top());
+  RECT r = driver::RectIn(label, w.Top());
   Pixels p = CaptureClient(w.Top());
   INFO("corner " << ColourText(p.At(r.left, r.top)) << ", frame colour " << ColourText(GetSysColor(COLOR_WINDOWFRAME)));
   // The frame: every pixel of the outermost ring is black.
@@ -101,7 +95,7 @@ TEST_CASE("the viewing distances are violet, without a frame") {
   for (uint32_t id : {unit::kNearDistance, unit::kFarDistance}) {
     INFO(std::to_string(id));
     HWND label = w.Of(id);
-    RECT r = RectInClient(label, w.Top());
+    RECT r = driver::RectIn(label, w.Top());
     Pixels p = CaptureClient(w.Top());
     CHECK(p.Count(r, kViolet) == 0);
     w.WriteText(id, property::kLabelCaption, "3.75");
@@ -117,7 +111,7 @@ TEST_CASE("the viewing distances are violet, without a frame") {
 TEST_CASE("a caption wider than its label is cut at the label's edges, never wrapped") {
   Win32MainWindow w;
   HWND label = w.Of(unit::kNearDistance);  // 28 pixels wide, centred
-  RECT r = RectInClient(label, w.Top());
+  RECT r = driver::RectIn(label, w.Top());
   w.WriteText(unit::kNearDistance, property::kLabelCaption, "8888888888888888");
   Pixels p = CaptureClient(w.Top());
   CHECK(p.Count({r.left - 4, r.top, r.left, r.bottom}, kViolet) == 0);  // nothing left of it
@@ -136,7 +130,7 @@ TEST_CASE("the edit boxes: 24 pixels, the line centred inside the frame, white s
   for (uint32_t id : {unit::kDiagonal, unit::kMinThrowRatio, unit::kMaxThrowRatio}) {
     INFO(std::to_string(id));
     HWND edit = w.Of(id);
-    RECT outer = RectInClient(edit, w.Top());
+    RECT outer = driver::RectIn(edit, w.Top());
     REQUIRE(outer.bottom - outer.top == 24);
     int edge = 2, inner = 24 - 2 * edge, line = LineHeight(edit);
     RECT client = ClientInWindow(edit);
@@ -171,13 +165,13 @@ TEST_CASE("a press in a strip moves no caret; a press on the line does") {
   RECT client = ClientInWindow(edit);
   Click(r.left + 4, r.top + client.top - 1);
   w.Pump(100);
-  CHECK(Selection(edit) == MAKELONG(5, 5));
+  CHECK(EditSelection(edit) == MAKELONG(5, 5));
   Click(r.left + 4, r.bottom - 3);
   w.Pump(100);
-  CHECK(Selection(edit) == MAKELONG(5, 5));
+  CHECK(EditSelection(edit) == MAKELONG(5, 5));
   Click(r.left + 3, r.top + client.top + 2);
   w.Pump(100);
-  CHECK(Selection(edit) == MAKELONG(0, 0));
+  CHECK(EditSelection(edit) == MAKELONG(0, 0));
 }
 
 TEST_CASE("a low single-line box grows to one ideograph plus two edges; a tall one keeps its height") {
@@ -189,16 +183,16 @@ TEST_CASE("a low single-line box grows to one ideograph plus two edges; a tall o
                     }),
                     nullptr);
   HWND low = w.Of(unit::kDiagonal), tall = w.Of(unit::kMinThrowRatio), multi = w.Of(unit::kMaxThrowRatio);
-  RECT r = RectInClient(low, w.Top());
+  RECT r = driver::RectIn(low, w.Top());
   CHECK(r.bottom - r.top == IdeographHeight(low) + 2 * GetSystemMetrics(SM_CYEDGE));
   CHECK(r.left == 422);
   CHECK(r.top == 34);
   CHECK(r.right - r.left == 108);
-  r = RectInClient(tall, w.Top());
+  r = driver::RectIn(tall, w.Top());
   CHECK(r.bottom - r.top == 40);
   RECT client = ClientInWindow(tall);
   CHECK(client.top == 2 + (36 - LineHeight(tall)) / 2);
-  r = RectInClient(multi, w.Top());
+  r = driver::RectIn(multi, w.Top());
   CHECK(r.bottom - r.top == 8);
 }
 
@@ -212,7 +206,7 @@ TEST_CASE("the diagram over the button face: every visible pixel as decoded and 
 
   Win32MainWindow w;
   Pixels p = CaptureClient(w.Top());
-  RECT box = RectInClient(w.Of(kPicture), w.Top());
+  RECT box = driver::RectIn(w.Of(kPicture), w.Top());
   REQUIRE(box.left == 544);
   REQUIRE(box.top == 19);
   int mismatches = 0, transparent = 0;
@@ -259,7 +253,7 @@ TEST_CASE("group boxes fill their area with the button face; edit boxes and list
   CHECK(p.Count({20, 258, 80, 270}, ButtonFace()) == 60 * 12);
   // Every edit box's text area is white when empty.
   for (uint32_t id : {unit::kDiagonal, unit::kMinThrowRatio, unit::kMaxThrowRatio}) {
-    RECT r = Inset(RectInClient(w.Of(id), w.Top()), 3);
+    RECT r = Inset(driver::RectIn(w.Of(id), w.Top()), 3);
     CHECK(p.Count(r, kWhite) == Area(r));
   }
 }

@@ -194,15 +194,10 @@ Pixels CaptureClient(HWND top) {
   return p;
 }
 
-RECT RectInClient(HWND unit, HWND top) {
-  RECT r;
-  GetWindowRect(unit, &r);
-  MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&r), 2);
-  return r;
+DWORD EditSelection(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return MAKELONG(start, end);
 }
 
-std::string ColourText(COLORREF c) {
-  char s[32];
-  snprintf(s, sizeof s, "RGB(%d, %d, %d)", GetRValue(c), GetGValue(c), GetBValue(c));
-  return s;
-}
+std::string ColourText(COLORREF c) { return driver::ColourText(driver::Rgb(c)); }

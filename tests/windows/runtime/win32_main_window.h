@@ -13,6 +13,7 @@
 #include "runtime_interface/program_info.h"
 #include "tests/support/main_window_properties.h"
 #include "tests/support/memory_platform.h"
+#include "tests/windows/driver/program_driver.h"
 
 class Win32MainWindow : public MainWindowProperties {
  public:
@@ -75,6 +76,7 @@ struct Pixels {
   int Count(const RECT& r, COLORREF colour) const;
 };
 Pixels CaptureClient(HWND top);
-// The rectangle of a unit's window in its top-level window's client area.
-RECT RectInClient(HWND unit, HWND top);
+// An edit control's selection as MAKELONG(start, end).
+DWORD EditSelection(HWND edit);
+// "RGB(r, g, b)".
 std::string ColourText(COLORREF c);
