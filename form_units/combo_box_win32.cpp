@@ -113,9 +113,7 @@ class ComboBoxControl final : public UnitControl {
 
  private:
   LRESULT Colour(HDC dc) {
-    SetTextColor(dc, ResolvedColour(box_.Settings().text_colour));
-    SetBkColor(dc, ResolvedColour(box_.Settings().background_colour));
-    return reinterpret_cast<LRESULT>(background_.Get());
+    return ControlColours(dc, box_.Settings().text_colour, box_.Settings().background_colour, background_);
   }
 
   ComboBox& box_;

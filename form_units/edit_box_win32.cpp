@@ -67,13 +67,10 @@ class EditBoxControl final : public UnitControl {
         result = 0;
         return true;
       case WM_CTLCOLOREDIT:
-      case WM_CTLCOLORSTATIC: {  // a read-only or disabled box asks for the static colours
-        auto dc = reinterpret_cast<HDC>(wp);
-        SetTextColor(dc, ResolvedColour(box_.Settings().text_colour));
-        SetBkColor(dc, ResolvedColour(box_.Settings().background_colour));
-        result = reinterpret_cast<LRESULT>(background_.Get());
+      case WM_CTLCOLORSTATIC:  // a read-only or disabled box asks for the static colours
+        result = ControlColours(reinterpret_cast<HDC>(wp), box_.Settings().text_colour,
+                                box_.Settings().background_colour, background_);
         return true;
-      }
     }
     return false;
   }

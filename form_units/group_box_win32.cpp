@@ -30,10 +30,8 @@ class GroupBoxControl final : public UnitControl {
   // The system draws the caption with the colours its container gives it.
   bool OnNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
     if (msg != WM_CTLCOLORSTATIC && msg != WM_CTLCOLORBTN) return false;
-    auto dc = reinterpret_cast<HDC>(wp);
-    SetTextColor(dc, ResolvedColour(box_.Settings().text_colour));
-    SetBkColor(dc, ResolvedColour(box_.Settings().background_colour));
-    result = reinterpret_cast<LRESULT>(background_.Get());
+    result = ControlColours(reinterpret_cast<HDC>(wp), box_.Settings().text_colour, box_.Settings().background_colour,
+                            background_);
     return true;
   }
 

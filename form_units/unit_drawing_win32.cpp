@@ -13,6 +13,12 @@ COLORREF ResolvedColour(uint32_t colour) {
   return COLORREF(colour & 0x00FFFFFFu);
 }
 
+LRESULT ControlColours(HDC dc, uint32_t text_colour, uint32_t background_colour, const SolidBrush& background) {
+  SetTextColor(dc, ResolvedColour(text_colour));
+  SetBkColor(dc, ResolvedColour(background_colour));
+  return reinterpret_cast<LRESULT>(background.Get());
+}
+
 UnitFont::UnitFont(const std::string& font_setting) {
   if (std::optional<FontDescription> d = ReadFontDescription(font_setting)) {
     std::wstring face = WideFromGbk(d->face);

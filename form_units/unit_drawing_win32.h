@@ -1,7 +1,8 @@
 // The drawing kit the kinds' Win32 halves share: a stored colour as the
-// system takes it, a brush and a font that free themselves, the height of a
-// text in a font, and the frames of the border codes, with the one frame the
-// system does not draw itself (code 5's one-pixel black line).
+// system takes it, a brush and a font that free themselves, the colours a
+// system control asks its unit for, the height of a text in a font, and the
+// frames of the border codes, with the one frame the system does not draw
+// itself (code 5's one-pixel black line).
 #pragma once
 #include <windows.h>
 
@@ -22,6 +23,10 @@ class SolidBrush {
  private:
   HBRUSH brush_;
 };
+
+// The answer to a system control's WM_CTLCOLOR* question: the stored text
+// and background colours set into `dc`, and the background brush.
+LRESULT ControlColours(HDC dc, uint32_t text_colour, uint32_t background_colour, const SolidBrush& background);
 
 // A unit's font: the stored description made with the default character set
 // and proof quality, else the system's default GUI font (never deleted).
