@@ -69,38 +69,38 @@ TEST_CASE("the window's own settings") {
 
 TEST_CASE("labels carry their captions, borders, alignments and colours") {
   LoadedMainWindow w;
-  struct Row { const char* name; const char* caption; int border; int align; uint32_t colour; } rows[] = {
-      {"修改对角线尺寸请重新输入2", "（注意：投影机镜头到幕布）", 0, 0, 0},
-      {"修改对角线尺寸请重新输入1", "（修改比例、边框后请重新输入对角线尺寸）", 0, 0, 0},
-      {"修改对角线尺寸请重新输入", "（修改对角线尺寸后重新输入）", 0, 0, 0},
-      {"混响6", "~", 0, 1, 0},
-      {"边框宽度", "边框宽度：", 0, 0, 0},
-      {"外框总高", "", 5, 1, 0},
-      {"外框总长", "", 5, 1, 0},
-      {"投影高度", "", 5, 1, 0},
-      {"投影宽度", "", 5, 1, 0},
-      {"最大距离", "", 5, 1, 0},
-      {"最大距离1", "最大距离(m)：", 0, 0, 0},
-      {"最大投射比1", "最大投射比：", 0, 0, 0},
-      {"最小投射比1", "最小投射比：", 0, 0, 0},
-      {"外框总高1", "外框高度(mm)：", 0, 0, 0},
-      {"外框总长1", "外框宽度(mm)：", 0, 0, 0},
-      {"投影高度1", "投影高度(mm)：", 0, 0, 0},
-      {"投影宽度1", "投影宽度(mm)：", 0, 0, 0},
-      {"观影距离大", "", 0, 1, 0xFF0090},
-      {"观影距离小", "", 0, 1, 0xFF0090},
-      {"混响1", "THX建议观影距离(m)：", 0, 0, 0},
-      {"对角线尺寸1", "对角线尺寸（英寸）：", 0, 0, 0},
-      {"比例", "比例：", 0, 0, 0},
-      {"最小距离", "", 5, 1, 0},
-      {"最小距离1", "最小距离(m)：", 0, 0, 0},
+  struct Row { const char* name; int border; int align; uint32_t colour; } rows[] = {
+      {"修改对角线尺寸请重新输入2", 0, 0, 0},
+      {"修改对角线尺寸请重新输入1", 0, 0, 0},
+      {"修改对角线尺寸请重新输入", 0, 0, 0},
+      {"混响6", 0, 1, 0},
+      {"边框宽度", 0, 0, 0},
+      {"外框总高", 5, 1, 0},
+      {"外框总长", 5, 1, 0},
+      {"投影高度", 5, 1, 0},
+      {"投影宽度", 5, 1, 0},
+      {"最大距离", 5, 1, 0},
+      {"最大距离1", 0, 0, 0},
+      {"最大投射比1", 0, 0, 0},
+      {"最小投射比1", 0, 0, 0},
+      {"外框总高1", 0, 0, 0},
+      {"外框总长1", 0, 0, 0},
+      {"投影高度1", 0, 0, 0},
+      {"投影宽度1", 0, 0, 0},
+      {"观影距离大", 0, 1, 0xFF0090},
+      {"观影距离小", 0, 1, 0xFF0090},
+      {"混响1", 0, 0, 0},
+      {"对角线尺寸1", 0, 0, 0},
+      {"比例", 0, 0, 0},
+      {"最小距离", 5, 1, 0},
+      {"最小距离1", 0, 0, 0},
   };
   for (const Row& r : rows) {
     INFO(std::string(r.name));
     const UnitId id = ExpectedUnitId(r.name);
     const Label& l = UnitAs<Label>(id);
-    CHECK(l.Caption() == Gbk(r.caption));
-    CHECK(w.Control(id).text == Gbk(r.caption));
+    CHECK(l.Caption() == Gbk(ExpectedStartText(r.name)));
+    CHECK(w.Control(id).text == Gbk(ExpectedStartText(r.name)));
     CHECK(l.Settings().border == r.border);
     CHECK(l.Settings().horizontal_alignment == r.align);
     CHECK(l.Settings().vertical_alignment == 1);
@@ -108,14 +108,16 @@ TEST_CASE("labels carry their captions, borders, alignments and colours") {
     CHECK(l.Settings().text_colour == r.colour);
     CHECK(l.Settings().background_colour == 0xFF000000u);
   }
-  CHECK(UnitAs<Label>(ExpectedUnitId("标签1")).Caption().rfind(Gbk("Morvane，微信公众号："), 0) == 0);
+  const Label& maker = UnitAs<Label>(ExpectedUnitId(kExpectedMakerTextStart.unit));
+  CHECK(maker.Caption().rfind(Gbk(kExpectedMakerTextStart.text), 0) == 0);
 }
 
 TEST_CASE("group boxes, the picture box, the shape box and the link") {
   LoadedMainWindow w;
-  CHECK(UnitAs<GroupBox>(ExpectedUnitId("分组框1")).Settings().caption == Gbk("框架幕尺寸计算"));
-  CHECK(UnitAs<GroupBox>(ExpectedUnitId("分组框2")).Settings().caption == Gbk("投影距离计算"));
-  CHECK(UnitAs<GroupBox>(ExpectedUnitId("分组框3")).Settings().caption.empty());
+  for (const char* name : {"分组框1", "分组框2", "分组框3"}) {
+    INFO(name);
+    CHECK(UnitAs<GroupBox>(ExpectedUnitId(name)).Settings().caption == Gbk(ExpectedStartText(name)));
+  }
 
   const PicBoxSettings& pic = UnitAs<PicBox>(ExpectedUnitId("图片框1")).Settings();
   CHECK(pic.display_mode == 0);
@@ -131,7 +133,7 @@ TEST_CASE("group boxes, the picture box, the shape box and the link") {
   const HyperLinker& link = UnitAs<HyperLinker>(ExpectedUnitId("超级链接框1"));
   CHECK(link.Settings().link_kind == 1);
   CHECK_FALSE(link.Settings().web_address.empty());
-  CHECK(link.Settings().caption == Gbk("技术支持：") + link.Settings().web_address);
+  CHECK(link.Settings().caption == Gbk(kExpectedLinkTextStart.text) + link.Settings().web_address);
   CHECK(link.Target() == link.Settings().web_address);
   CHECK(link.TextColour() == 0xFF0000u);  // RGB(0, 0, 255)
 }

@@ -67,6 +67,58 @@ inline constexpr UnitId kExpectedResultLabels[] = {
     unit::kNearDistance, unit::kFarDistance,   unit::kMinDistance, unit::kMaxDistance,
 };
 
+// What each unit shows right after start (UTF-8), in table order: a label's
+// or a group box's caption, an edit box's content, a combo box's field. The
+// picture box and the shape box show no text; the link and 标签1 show these
+// beginnings, followed by the maker's settings that the definition holds.
+struct ExpectedText {
+  const char* unit;
+  const char* text;
+};
+inline constexpr ExpectedText kExpectedStartTexts[] = {
+    {"修改对角线尺寸请重新输入2", "（注意：投影机镜头到幕布）"},
+    {"修改对角线尺寸请重新输入1", "（修改比例、边框后请重新输入对角线尺寸）"},
+    {"修改对角线尺寸请重新输入", "（修改对角线尺寸后重新输入）"},
+    {"混响6", "~"},
+    {"边框组合", "80mm"},
+    {"边框宽度", "边框宽度："},
+    {"组合框1", "16：9"},
+    {"外框总高", ""},
+    {"外框总长", ""},
+    {"投影高度", ""},
+    {"投影宽度", ""},
+    {"最大距离", ""},
+    {"最大距离1", "最大距离(m)："},
+    {"最大投射比", ""},
+    {"最大投射比1", "最大投射比："},
+    {"最小投射比", ""},
+    {"最小投射比1", "最小投射比："},
+    {"外框总高1", "外框高度(mm)："},
+    {"外框总长1", "外框宽度(mm)："},
+    {"投影高度1", "投影高度(mm)："},
+    {"投影宽度1", "投影宽度(mm)："},
+    {"观影距离大", ""},
+    {"观影距离小", ""},
+    {"混响1", "THX建议观影距离(m)："},
+    {"对角线尺寸", ""},
+    {"对角线尺寸1", "对角线尺寸（英寸）："},
+    {"比例", "比例："},
+    {"分组框3", ""},
+    {"最小距离", ""},
+    {"最小距离1", "最小距离(m)："},
+    {"分组框1", "框架幕尺寸计算"},
+    {"分组框2", "投影距离计算"},
+};
+inline constexpr ExpectedText kExpectedLinkTextStart = {"超级链接框1", "技术支持："};
+inline constexpr ExpectedText kExpectedMakerTextStart = {"标签1", "Morvane，微信公众号："};
+
+// The text the table gives the unit named `unit`.
+constexpr const char* ExpectedStartText(std::string_view unit) {
+  for (const ExpectedText& t : kExpectedStartTexts)
+    if (unit == t.unit) return t.text;
+  throw std::logic_error("no start text for that unit");
+}
+
 // The identifier of the window's own entry in its unit table.
 inline constexpr UnitId kExpectedOwnEntryId = 0x06010000;
 

@@ -16,49 +16,6 @@ Calculator& Started(Calculator& calculator) {
   return calculator;
 }
 
-// The texts each unit shows right after start, in the table's order. The
-// picture box and the shape box show no text and are not listed.
-struct InitialText {
-  const char* unit;
-  std::string text;
-};
-const InitialText kInitialTexts[] = {
-    {"修改对角线尺寸请重新输入2", "（注意：投影机镜头到幕布）"},
-    {"修改对角线尺寸请重新输入1", "（修改比例、边框后请重新输入对角线尺寸）"},
-    {"修改对角线尺寸请重新输入", "（修改对角线尺寸后重新输入）"},
-    {"混响6", "~"},
-    {"边框组合", "80mm"},
-    {"边框宽度", "边框宽度："},
-    {"组合框1", "16：9"},
-    {"外框总高", ""},
-    {"外框总长", ""},
-    {"投影高度", ""},
-    {"投影宽度", ""},
-    {"最大距离", ""},
-    {"最大距离1", "最大距离(m)："},
-    {"最大投射比", ""},
-    {"最大投射比1", "最大投射比："},
-    {"最小投射比", ""},
-    {"最小投射比1", "最小投射比："},
-    {"外框总高1", "外框高度(mm)："},
-    {"外框总长1", "外框宽度(mm)："},
-    {"投影高度1", "投影高度(mm)："},
-    {"投影宽度1", "投影宽度(mm)："},
-    {"观影距离大", ""},
-    {"观影距离小", ""},
-    {"混响1", "THX建议观影距离(m)："},
-    {"对角线尺寸", ""},
-    {"对角线尺寸1", "对角线尺寸（英寸）："},
-    {"比例", "比例："},
-    {"分组框3", ""},
-    {"最小距离", ""},
-    {"最小距离1", "最小距离(m)："},
-    {"分组框1", "框架幕尺寸计算"},
-    {"超级链接框1", std::string("技术支持：") + CALC_SUPPORT_ADDRESS},
-    {"标签1", std::string("Morvane，微信公众号：") + CALC_ACCOUNT_HANDLE},
-    {"分组框2", "投影距离计算"},
-};
-
 }  // namespace
 
 TEST_CASE("the main window opens centred on the screen with its fixed frame, caption and icon") {
@@ -191,10 +148,13 @@ TEST_CASE("every unit sits at its place in the client area, inside its container
 TEST_CASE("every unit shows its caption or content right after start") {
   Calculator calculator;
   Started(calculator);
-  for (const InitialText& row : kInitialTexts) {
+  for (const ExpectedText& row : kExpectedStartTexts) {
     CAPTURE(std::string(row.unit));
     CHECK(calculator.Text(row.unit) == row.text);
   }
+  const ExpectedText &link = kExpectedLinkTextStart, &maker = kExpectedMakerTextStart;
+  CHECK(calculator.Text(link.unit) == link.text + std::string(CALC_SUPPORT_ADDRESS));
+  CHECK(calculator.Text(maker.unit) == maker.text + std::string(CALC_ACCOUNT_HANDLE));
 }
 
 TEST_CASE("the combo boxes hold their items in stored order with their selections") {

@@ -131,51 +131,14 @@ TEST_CASE("captions, list items and selections as stored; no routine ran while l
   routine_runs = 0;
   Win32MainWindow w(kCounting.Map());
   CHECK(routine_runs == 0);
-  struct Row {
-    const char* name;
-    const char* caption;
-  };
-  const Row rows[] = {
-      {"修改对角线尺寸请重新输入2", "（注意：投影机镜头到幕布）"},
-      {"修改对角线尺寸请重新输入1", "（修改比例、边框后请重新输入对角线尺寸）"},
-      {"修改对角线尺寸请重新输入", "（修改对角线尺寸后重新输入）"},
-      {"混响6", "~"},
-      {"边框宽度", "边框宽度："},
-      {"最大距离1", "最大距离(m)："},
-      {"最大投射比1", "最大投射比："},
-      {"最小投射比1", "最小投射比："},
-      {"外框总高1", "外框高度(mm)："},
-      {"外框总长1", "外框宽度(mm)："},
-      {"投影高度1", "投影高度(mm)："},
-      {"投影宽度1", "投影宽度(mm)："},
-      {"混响1", "THX建议观影距离(m)："},
-      {"对角线尺寸1", "对角线尺寸（英寸）："},
-      {"比例", "比例："},
-      {"最小距离1", "最小距离(m)："},
-      {"分组框1", "框架幕尺寸计算"},
-      {"分组框2", "投影距离计算"},
-      {"分组框3", ""},
-      // Result labels and edit boxes start empty.
-      {"外框总高", ""},
-      {"外框总长", ""},
-      {"投影高度", ""},
-      {"投影宽度", ""},
-      {"最大距离", ""},
-      {"最小距离", ""},
-      {"观影距离大", ""},
-      {"观影距离小", ""},
-      {"对角线尺寸", ""},
-      {"最小投射比", ""},
-      {"最大投射比", ""},
-      {"组合框1", "16：9"},
-      {"边框组合", "80mm"},
-  };
-  for (const Row& r : rows) {
-    INFO(r.name);
-    CHECK(driver::TextOf(w.Of(ExpectedUnitId(r.name))) == r.caption);
+  for (const ExpectedText& r : kExpectedStartTexts) {
+    INFO(r.unit);
+    CHECK(driver::TextOf(w.Of(ExpectedUnitId(r.unit))) == r.text);
   }
-  CHECK(driver::TextOf(w.Of(ExpectedUnitId("标签1"))).rfind("Morvane，微信公众号：", 0) == 0);
-  CHECK(driver::TextOf(w.Of(ExpectedUnitId("超级链接框1"))).rfind("技术支持：", 0) == 0);
+  for (const ExpectedText& r : {kExpectedMakerTextStart, kExpectedLinkTextStart}) {
+    INFO(r.unit);
+    CHECK(driver::TextOf(w.Of(ExpectedUnitId(r.unit))).rfind(r.text, 0) == 0);
+  }
 
   HWND ratio = w.Of(unit::kAspectRatio), border = w.Of(unit::kBorder);
   CHECK(driver::ComboItems(ratio) == std::vector<std::string>{"16：9", "2.35：1", "4：3"});
