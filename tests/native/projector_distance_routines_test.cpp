@@ -61,9 +61,9 @@ TEST_CASE("each ratio box writes its own distance label") {
       CHECK(w.Caption(t.label) == std::string(r.shown));
       CHECK(w.Caption(t.other_label).empty());
       // The width before the ratio, then the one write.
-      const std::vector<PropertyAccess> order = {{PropertyAccess::kRead, unit::kPictureWidth, 8},
-                                                 {PropertyAccess::kRead, t.box, 8},
-                                                 {PropertyAccess::kWrite, t.label, 8}};
+      const std::vector<PropertyAccess> order = {{PropertyAccess::kRead, unit::kPictureWidth, property::kLabelCaption},
+                                                 {PropertyAccess::kRead, t.box, property::kEditBoxContent},
+                                                 {PropertyAccess::kWrite, t.label, property::kLabelCaption}};
       CHECK(run == order);
       CHECK(ValueHeapLiveBlocks() == blocks);
     }

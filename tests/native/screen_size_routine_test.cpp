@@ -62,17 +62,17 @@ const Row kRows[] = {
 const uint32_t kResultLabels[6] = {unit::kPictureWidth, unit::kPictureHeight, unit::kFrameWidth,
                                    unit::kFrameHeight,  unit::kNearDistance,          unit::kFarDistance};
 
-constexpr PropertyAccess kSelection{PropertyAccess::kRead, unit::kAspectRatio, 19};
-constexpr PropertyAccess kDiagonalRead{PropertyAccess::kRead, unit::kDiagonal, 8};
-constexpr PropertyAccess kBorderRead{PropertyAccess::kRead, unit::kBorder, 9};
-constexpr PropertyAccess kWidthRead{PropertyAccess::kRead, unit::kPictureWidth, 8};
-constexpr PropertyAccess kHeightRead{PropertyAccess::kRead, unit::kPictureHeight, 8};
-constexpr PropertyAccess kWidthWrite{PropertyAccess::kWrite, unit::kPictureWidth, 8};
-constexpr PropertyAccess kHeightWrite{PropertyAccess::kWrite, unit::kPictureHeight, 8};
-constexpr PropertyAccess kFrameWidthWrite{PropertyAccess::kWrite, unit::kFrameWidth, 8};
-constexpr PropertyAccess kFrameHeightWrite{PropertyAccess::kWrite, unit::kFrameHeight, 8};
-constexpr PropertyAccess kNearWrite{PropertyAccess::kWrite, unit::kNearDistance, 8};
-constexpr PropertyAccess kFarWrite{PropertyAccess::kWrite, unit::kFarDistance, 8};
+constexpr PropertyAccess kSelection{PropertyAccess::kRead, unit::kAspectRatio, property::kComboBoxCurrentSelection};
+constexpr PropertyAccess kDiagonalRead{PropertyAccess::kRead, unit::kDiagonal, property::kEditBoxContent};
+constexpr PropertyAccess kBorderRead{PropertyAccess::kRead, unit::kBorder, property::kComboBoxContent};
+constexpr PropertyAccess kWidthRead{PropertyAccess::kRead, unit::kPictureWidth, property::kLabelCaption};
+constexpr PropertyAccess kHeightRead{PropertyAccess::kRead, unit::kPictureHeight, property::kLabelCaption};
+constexpr PropertyAccess kWidthWrite{PropertyAccess::kWrite, unit::kPictureWidth, property::kLabelCaption};
+constexpr PropertyAccess kHeightWrite{PropertyAccess::kWrite, unit::kPictureHeight, property::kLabelCaption};
+constexpr PropertyAccess kFrameWidthWrite{PropertyAccess::kWrite, unit::kFrameWidth, property::kLabelCaption};
+constexpr PropertyAccess kFrameHeightWrite{PropertyAccess::kWrite, unit::kFrameHeight, property::kLabelCaption};
+constexpr PropertyAccess kNearWrite{PropertyAccess::kWrite, unit::kNearDistance, property::kLabelCaption};
+constexpr PropertyAccess kFarWrite{PropertyAccess::kWrite, unit::kFarDistance, property::kLabelCaption};
 
 // A run's reads and writes in their order. First the three tests by the
 // selection they see (-1, 0, 1, 2): each reads the selection anew, and the
