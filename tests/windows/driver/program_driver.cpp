@@ -98,6 +98,12 @@ std::string TextOf(HWND window) {
   return Utf8(text);
 }
 
+std::string Brief(const std::string& utf8) {
+  std::string brief = "\"";
+  if (utf8.size() <= 80) return brief + utf8 + "\"";
+  return brief + utf8.substr(0, 40) + "...\" (" + std::to_string(utf8.size()) + " bytes)";
+}
+
 std::wstring ClassOf(HWND window) {
   wchar_t name[256] = {};
   GetClassNameW(window, name, 256);
@@ -374,12 +380,12 @@ void Program::ReleaseModifiers() {
   attached_ = false;
 }
 
-bool Program::PressKey(HWND target, UINT virtual_key, bool shift, bool ctrl, bool alt) {
+bool Program::PressKey(HWND target, UINT virtual_key, bool shift, bool ctrl, bool alt, DWORD timeout_ms) {
   if (!HoldModifiers(shift, ctrl)) return false;
   UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN, up = alt ? WM_SYSKEYUP : WM_KEYUP;
   bool posted = PostMessageW(target, down, virtual_key, KeyParam(virtual_key, false, alt)) &&
                 PostMessageW(target, up, virtual_key, KeyParam(virtual_key, true, alt));
-  bool settled = posted && Settle();
+  bool settled = posted && Settle(timeout_ms);
   ReleaseModifiers();
   if (!posted) return Fail("the key could not be posted");
   return settled;

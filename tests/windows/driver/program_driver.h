@@ -36,6 +36,9 @@ std::string Utf8(const std::wstring& wide);
 
 // A window's text through WM_GETTEXT, as UTF-8; "<gone>" for no window.
 std::string TextOf(HWND window);
+// A text short enough for a failure message: the text in quotes, or for a
+// long one its first 40 bytes and its length.
+std::string Brief(const std::string& utf8);
 std::wstring ClassOf(HWND window);
 
 // A window's rectangle in the client coordinates of `reference`.
@@ -105,7 +108,8 @@ class Program {
   // and WM_SYSKEYUP with Alt), so that the program's own loop translates the
   // key into its character; then Settle. Shift and Ctrl are put into the
   // program's keyboard state for the duration (see HoldModifiers).
-  bool PressKey(HWND target, UINT virtual_key, bool shift = false, bool ctrl = false, bool alt = false);
+  bool PressKey(HWND target, UINT virtual_key, bool shift = false, bool ctrl = false, bool alt = false,
+                DWORD timeout_ms = 10000);
   // Selects all of an edit box's text (as a person does with the mouse).
   bool SelectAll(HWND edit);
   // Pastes the clipboard into an edit box: WM_PASTE, then Settle.

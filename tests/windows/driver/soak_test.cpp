@@ -148,8 +148,10 @@ std::vector<Step> MakeSteps(Marks& marks) {
   int list_changes = 0;
   for (int keystroke = 0; keystroke < kKeystrokes; ++keystroke) {
     if (keystroke == kPasteAt) {
-      // Under Wine every keystroke onto a text of 100,000 characters takes
-      // seconds in the edit control itself; the box is cleared right after.
+      // Under Wine every keystroke onto a number of 100,000 digits takes
+      // seconds in the edit control itself (its work grows with the square
+      // of the longest run of digits, long_paste_test.cpp); the box is
+      // cleared right after.
       marks.paste = steps.size();
       edit(Paste(kDiagonalBox, LongPaste()));
       edit(Clear(kDiagonalBox));
@@ -218,12 +220,6 @@ std::wstring WideTextOf(HWND window) {
 
 std::string GbkOf(const std::wstring& wide) { return Gbk(driver::Utf8(wide)); }
 std::string Shown(const std::string& gbk) { return Utf8FromGbk(gbk); }
-
-// A text short enough for a failure message.
-std::string Brief(const std::string& utf8) {
-  if (utf8.size() <= 80) return "\"" + utf8 + "\"";
-  return "\"" + utf8.substr(0, 40) + "...\" (" + std::to_string(utf8.size()) + " bytes)";
-}
 
 // ---- The process's resources ----
 
@@ -402,8 +398,8 @@ class Soak {
                                                  << computed);
     const std::string border = driver::Utf8(WideTextOf(program_.KeyTarget("边框组合")));
     REQUIRE_MESSAGE(border == Shown(model_.Control(unit::kBorder).text),
-                    what_ << ": 边框组合 shows " << Brief(border) << ", in memory "
-                          << Brief(Shown(model_.Control(unit::kBorder).text)));
+                    what_ << ": 边框组合 shows " << driver::Brief(border) << ", in memory "
+                          << driver::Brief(Shown(model_.Control(unit::kBorder).text)));
     for (const ResultLabel& label : kResultLabels) CompareLabel(label);
     ++comparisons_;
   }
@@ -415,9 +411,8 @@ class Soak {
 
   // Selects all of a box's text and replaces it by a paste of `paste`, or
   // deletes it with Backspace when there is none. Wine's edit control takes
-  // seconds to take in or give up a text of 100,000 characters (its layout
-  // work grows with the square of the length), so these two wait longer
-  // than a keystroke does.
+  // seconds to take in the long paste's 100,000 digits, so these two wait
+  // longer than a keystroke does.
   bool ReplaceSelection(const char* box, const std::wstring* paste) {
     constexpr DWORD kLongTextPatience = 120000;
     driver::Program& program = program_.Program();
@@ -439,8 +434,8 @@ class Soak {
   std::wstring CompareBox(int box) {
     const std::wstring shown = WideTextOf(program_.Unit(kBoxes[box].name));
     REQUIRE_MESSAGE(shown == texts_[box], what_ << ": " << kBoxes[box].name << " holds "
-                                                << Brief(driver::Utf8(shown)) << ", typed "
-                                                << Brief(driver::Utf8(texts_[box])));
+                                                << driver::Brief(driver::Utf8(shown)) << ", typed "
+                                                << driver::Brief(driver::Utf8(texts_[box])));
     return shown;
   }
 
@@ -454,7 +449,7 @@ class Soak {
     } else {
       const std::wstring border = WideTextOf(program_.KeyTarget("边框组合"));
       if (s.kind == Kind::kTypeBorder)
-        REQUIRE_MESSAGE(border == s.text, what_ << ": 边框组合 shows " << Brief(driver::Utf8(border)));
+        REQUIRE_MESSAGE(border == s.text, what_ << ": 边框组合 shows " << driver::Brief(driver::Utf8(border)));
       model_.SetBorderText(GbkOf(border));
     }
   }
@@ -462,8 +457,8 @@ class Soak {
   void CompareLabel(const ResultLabel& label) {
     const std::string shown = driver::Utf8(WideTextOf(program_.Unit(label.name)));
     const std::string computed = Shown(model_.Caption(label.id));
-    REQUIRE_MESSAGE(shown == computed, what_ << ": " << label.name << " shows " << Brief(shown)
-                                             << ", a fresh computation gives " << Brief(computed));
+    REQUIRE_MESSAGE(shown == computed, what_ << ": " << label.name << " shows " << driver::Brief(shown)
+                                             << ", a fresh computation gives " << driver::Brief(computed));
   }
 
   Calculator program_;
