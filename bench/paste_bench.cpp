@@ -12,8 +12,8 @@
 //
 // The texts: a megabyte of blanks before a number, a number before a
 // megabyte of Chinese text, and numbers of 12,500 digits, doubled up to
-// LONGEST_DIGITS (100,000; 1,048,576 adds a megabyte of digits, which
-// takes the two windows about 45 minutes under Wine).
+// LONGEST_DIGITS (100,000; 1,048,576 goes on to a megabyte of digits, which
+// takes the run about an hour and a half under Wine).
 // The time for a run of digits grows with its square in Wine's edit
 // control; the last line gives the power of the run's length that the
 // times show and what it makes of a megabyte of digits.
