@@ -136,6 +136,12 @@ constexpr const ExpectedUnit& ExpectedUnitNamed(std::string_view name) {
   throw std::logic_error("no unit of that name");
 }
 constexpr UnitId ExpectedUnitId(std::string_view name) { return ExpectedUnitNamed(name).id; }
+// The name (UTF-8) of the unit with identifier `id`.
+constexpr const char* ExpectedUnitName(UnitId id) {
+  for (const ExpectedUnit& e : kExpectedUnits)
+    if (e.id == id) return e.name;
+  throw std::logic_error("no unit of that identifier");
+}
 
 // The system class whose control a kind's unit is, or null for the kinds
 // that draw themselves (their classes are the runtime's own).

@@ -25,8 +25,10 @@
 #include <string>
 #include <thread>
 
+#include "calculator/main_window_ids.h"
 #include "tests/support/calculator_window.h"
 #include "tests/support/gbk.h"
+#include "tests/support/main_window_table.h"
 #include "tests/windows/driver/calculator_window.h"
 
 namespace {
@@ -68,18 +70,10 @@ struct LongPaste {
 };
 // In this order: the ratios' distances use the width the diagonal gave.
 const LongPaste kPastes[] = {
-    {"对角线尺寸", Model::kDiagonal, true, BlanksThenDiagonal},
-    {"最小投射比", Model::kMinRatio, false, LongRatioThenText},
-    {"最大投射比", Model::kMaxRatio, false, RatioThenMixedText},
+    {"对角线尺寸", unit::kDiagonal, true, BlanksThenDiagonal},
+    {"最小投射比", unit::kMinThrowRatio, false, LongRatioThenText},
+    {"最大投射比", unit::kMaxThrowRatio, false, RatioThenMixedText},
 };
-
-const struct {
-  const char* name;
-  uint32_t id;
-} kResultLabels[] = {{"投影宽度", Model::kPictureWidth}, {"投影高度", Model::kPictureHeight},
-                     {"外框总长", Model::kFrameWidth},   {"外框总高", Model::kFrameHeight},
-                     {"观影距离小", Model::kNear},       {"观影距离大", Model::kFar},
-                     {"最小距离", Model::kMinDistance},  {"最大距离", Model::kMaxDistance}};
 
 double Seconds(ULONGLONG since) { return double(GetTickCount64() - since) / 1000.0; }
 
@@ -156,11 +150,12 @@ TEST_CASE("A megabyte pasted into each edit box: its results, an answering windo
     const std::string shown = calculator.Text(paste.box);
     REQUIRE_MESSAGE(shown == driver::Utf8(text), box_name << " holds " << driver::Brief(shown));
     model.Control(paste.id).UserEdits(gbk);
-    for (const auto& label : kResultLabels) {
-      const std::string caption = calculator.Text(label.name);
-      const std::string computed = Utf8FromGbk(model.Caption(label.id));
-      CHECK_MESSAGE(caption == computed, std::string(label.name) << " shows " << driver::Brief(caption)
-                                                                 << ", the routines give " << driver::Brief(computed));
+    for (UnitId label : kExpectedResultLabels) {
+      const std::string name = ExpectedUnitName(label);
+      const std::string caption = calculator.Text(name);
+      const std::string computed = Utf8FromGbk(model.Caption(label));
+      CHECK_MESSAGE(caption == computed,
+                    name << " shows " << driver::Brief(caption) << ", the routines give " << driver::Brief(computed));
     }
     char figures[200];
     snprintf(figures, sizeof figures,

@@ -36,6 +36,7 @@
 #include "calculator/main_window_ids.h"
 #include "tests/native/test_sequence.h"
 #include "tests/support/calculator_window.h"
+#include "tests/support/main_window_table.h"
 #include "tests/support/gbk.h"
 #include "tests/windows/driver/calculator_window.h"
 #include "tests/windows/driver/heap_report.h"
@@ -59,14 +60,6 @@ const EditBoxUnit kBoxes[] = {
     {"对角线尺寸", unit::kDiagonal}, {"最小投射比", unit::kMinThrowRatio}, {"最大投射比", unit::kMaxThrowRatio}};
 enum BoxIndex { kDiagonalBox, kMinRatioBox, kMaxRatioBox };
 
-struct ResultLabel {
-  const char* name;
-  uint32_t id;
-};
-const ResultLabel kResultLabels[] = {
-    {"投影宽度", unit::kPictureWidth},   {"投影高度", unit::kPictureHeight}, {"外框总长", unit::kFrameWidth},
-    {"外框总高", unit::kFrameHeight},    {"观影距离小", unit::kNearDistance}, {"观影距离大", unit::kFarDistance},
-    {"最小距离", unit::kMinDistance},    {"最大距离", unit::kMaxDistance}};
 
 enum class Kind {
   kType,         // one character typed at the end of a box
@@ -400,7 +393,7 @@ class Soak {
     REQUIRE_MESSAGE(border == Shown(model_.Control(unit::kBorder).text),
                     what_ << ": 边框组合 shows " << driver::Brief(border) << ", in memory "
                           << driver::Brief(Shown(model_.Control(unit::kBorder).text)));
-    for (const ResultLabel& label : kResultLabels) CompareLabel(label);
+    for (UnitId label : kExpectedResultLabels) CompareLabel(label);
     ++comparisons_;
   }
 
@@ -454,10 +447,11 @@ class Soak {
     }
   }
 
-  void CompareLabel(const ResultLabel& label) {
-    const std::string shown = driver::Utf8(WideTextOf(program_.Unit(label.name)));
-    const std::string computed = Shown(model_.Caption(label.id));
-    REQUIRE_MESSAGE(shown == computed, what_ << ": " << label.name << " shows " << driver::Brief(shown)
+  void CompareLabel(UnitId label) {
+    const char* name = ExpectedUnitName(label);
+    const std::string shown = driver::Utf8(WideTextOf(program_.Unit(name)));
+    const std::string computed = Shown(model_.Caption(label));
+    REQUIRE_MESSAGE(shown == computed, what_ << ": " << name << " shows " << driver::Brief(shown)
                                              << ", a fresh computation gives " << driver::Brief(computed));
   }
 
